@@ -1,0 +1,30 @@
+// The engine's error classes and its messages, kept as named resource strings
+// (orbresources.<key>). An error takes its message from the string when it is raised.
+#pragma once
+
+#include <string>
+
+#include "toolkit/Exceptions.h"
+
+class EOrbError : public Exception {
+  using Exception::Exception;
+};
+
+class EOrbScheduleError : public EOrbError {
+  using EOrbError::EOrbError;
+};
+
+namespace orbresources {
+extern std::string rsscheduleinvalidtime;      // "Invalid time specification"
+extern std::string rsscheduleendbeforestart;   // "End time can not be before start time"
+extern std::string rsscheduleintervalzero;     // "Interval should be larger than 0"
+extern std::string rsschedulenodayspecified;   // "At least one day of the week should be specified"
+extern std::string rsscheduleindexvaluesup;    // "Property IndexValue not supported for current IndexKind"
+extern std::string rsscheduleindexvaluezero;   // "IndexValue can not be 0"
+extern std::string rsscheduledaynotsupported;  // "Property Day not supported for current IndexKind"
+extern std::string rsscheduledayinrange;       // "Day values should fall in the range 1 .. 31"
+extern std::string rsschedulemonthinrange;     // "Month values should fall in the range 1 .. 12"
+}  // namespace orbresources
+
+// Raises EOrbScheduleError with the current text of one of the strings above.
+[[noreturn]] void RaiseScheduleError(const std::string& resourceString);

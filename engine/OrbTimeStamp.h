@@ -1,0 +1,36 @@
+// The engine's point in time: a day number and the milliseconds since that day's midnight.
+#pragma once
+
+#include <compare>
+#include <cstdint>
+
+#include "toolkit/DateUtils.h"
+
+struct TTimeStamp {
+  std::int32_t Time = 0;  // milliseconds since midnight; -1 while searching means "before 0"
+  std::int32_t Date = 0;  // day 1 is 1 January of year 1; a TDateTime's whole days + 693,594
+
+  friend constexpr auto operator<=>(const TTimeStamp& a, const TTimeStamp& b) {
+    if (auto c = a.Date <=> b.Date; c != 0) return c;
+    return a.Time <=> b.Time;
+  }
+  friend constexpr bool operator==(const TTimeStamp&, const TTimeStamp&) = default;
+};
+
+inline constexpr std::int32_t MSecsPerDay = 86'400'000;
+inline constexpr std::int32_t DateDelta = 693'594;  // day number of 30 December 1899
+
+constexpr TTimeStamp NullTimeStamp() { return {-1, 0}; }
+// -1, 0 or +1: Date first, then Time, both signed.
+constexpr int CompareTimeStamps(const TTimeStamp& a, const TTimeStamp& b) {
+  const auto c = a <=> b;
+  return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+constexpr bool EqualTimeStamps(const TTimeStamp& a, const TTimeStamp& b) { return a == b; }
+constexpr bool IsNullTimeStamp(const TTimeStamp& s) { return s == NullTimeStamp(); }
+constexpr std::int32_t HoursToMSecs(std::int32_t hours) { return hours * 3'600'000; }
+// 1 = Monday .. 7 = Sunday for every Date of 1 or more (day 1 was a Monday).
+constexpr int TimeStampDayOfWeek(const TTimeStamp& s) { return (s.Date - 1) % 7 + 1; }
+
+TTimeStamp DateTimeToTimeStamp(TDateTime value);
+TDateTime TimeStampToDateTime(const TTimeStamp& stamp);

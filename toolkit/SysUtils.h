@@ -1,0 +1,16 @@
+// Text conversions and formatting of the toolkit layer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// printf-style formatting into a string ("%.5d", "%.4d/%.2d/%.2d", "%3.3d" ...).
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+std::string IntToStr(std::int64_t value);
+
+// Decimal text with an optional sign (and the toolkit's $hex form) to a 32-bit integer;
+// anything else raises EConvertError "\"%s\" is an invalid integer".
+std::int32_t StrToInt(std::string_view text);
+std::int64_t StrToInt64(std::string_view text);
