@@ -1,0 +1,38 @@
+// The test run of a schedule, free of any user interface: compute the events one after
+// another and hand each to a log sink as one line, until the schedule has no further event
+// or the caller's run flag is cleared.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/OrbSchedule.h"
+
+struct TStampTimeParts {
+  std::uint16_t Days = 0;
+  std::uint16_t Hours = 0;
+  std::uint16_t Minutes = 0;
+  std::uint16_t Seconds = 0;
+  std::uint16_t Milliseconds = 0;
+};
+
+// Splits stamp.Time by truncating division.
+TStampTimeParts SplitStampTime(const TTimeStamp& stamp);
+
+// "%.5d (%.4d): %.2d-%.2d-%.4d@%.2d:%.2d:%.2d.%.3d": TriggerCount, DayCount, day, month,
+// year, hours, minutes, seconds, milliseconds.
+std::string FormatTestLogLine(const IOrbSchedule& schedule, const TTimeStamp& event);
+
+struct TScheduleTestHooks {
+  std::function<void(std::string_view line)> Log;  // appends one line
+  std::function<bool()> KeepRunning;               // the caller's run flag
+  std::function<void()> Pump;                      // lets pending user input be handled
+};
+
+// The caller has stored the settings and reset the run state. With startToday the first event
+// is the one after now (counting missed events when countMissed); otherwise the first event
+// from the schedule's start. The pump runs twice per event.
+void RunScheduleTest(IOrbSchedule& schedule, bool startToday, bool countMissed,
+                     const TScheduleTestHooks& hooks);
