@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "toolkit/Exceptions.h"
 
@@ -15,16 +16,21 @@ class EOrbScheduleError : public EOrbError {
 };
 
 namespace orbresources {
-extern std::string rsscheduleinvalidtime;      // "Invalid time specification"
-extern std::string rsscheduleendbeforestart;   // "End time can not be before start time"
-extern std::string rsscheduleintervalzero;     // "Interval should be larger than 0"
-extern std::string rsschedulenodayspecified;   // "At least one day of the week should be specified"
-extern std::string rsscheduleindexvaluesup;    // "Property IndexValue not supported for current IndexKind"
+extern std::string rsscheduleinvalidtime;     // "Invalid time specification"
+extern std::string rsscheduleendbeforestart;  // "End time can not be before start time"
+extern std::string rsscheduleintervalzero;    // "Interval should be larger than 0"
+extern std::string rsschedulenodayspecified;  // "At least one day of the week should be specified"
+extern std::string
+    rsscheduleindexvaluesup;  // "Property IndexValue not supported for current IndexKind"
 extern std::string rsscheduleindexvaluezero;   // "IndexValue can not be 0"
 extern std::string rsscheduledaynotsupported;  // "Property Day not supported for current IndexKind"
 extern std::string rsscheduledayinrange;       // "Day values should fall in the range 1 .. 31"
 extern std::string rsschedulemonthinrange;     // "Month values should fall in the range 1 .. 12"
 }  // namespace orbresources
+
+// The resource string stored under `key` ("orbresources.rsscheduleinvalidtime", matched without
+// regard to letter case), to read or to translate; nullptr for an unknown key.
+std::string* FindOrbResourceString(std::string_view key);
 
 // Raises EOrbScheduleError with the current text of one of the strings above.
 [[noreturn]] void RaiseScheduleError(const std::string& resourceString);

@@ -14,3 +14,6 @@ std::string IntToStr(std::int64_t value);
 // anything else raises EConvertError "\"%s\" is an invalid integer".
 std::int32_t StrToInt(std::string_view text);
 std::int64_t StrToInt64(std::string_view text);
+
+// Whether two texts are equal without regard to ASCII letter case.
+bool SameText(std::string_view a, std::string_view b) noexcept;

@@ -1,0 +1,127 @@
+// The schedule object and its next-event computation.
+#include "engine/OrbScheduleObject.h"
+
+namespace {
+
+// Counters and times wrap around like the machine's 32-bit registers instead of overflowing.
+std::int32_t Plus(std::int32_t value, std::int32_t delta) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) +
+                                   static_cast<std::uint32_t>(delta));
+}
+
+// A count reached exactly; a count already past the end does not end the schedule.
+bool CountReached(std::int32_t count, std::uint32_t endCount) {
+  return static_cast<std::int64_t>(count) == static_cast<std::int64_t>(endCount);
+}
+
+}  // namespace
+
+TOrbSchedule::TOrbSchedule()
+    : FDayFrequency(*this), FDaily(*this), FWeekly(*this), FMonthly(*this), FYearly(*this) {
+  FStartDate = DateTimeToTimeStamp(Now());
+  FStartDate.Time = FStartDate.Time / 1000 * 1000;
+  FEndType = TScheduleEndKind::sekNone;
+  FRecurringType = TScheduleRecurringKind::srkOneShot;
+}
+
+TOrbSchedule::~TOrbSchedule() = default;
+
+void* TOrbSchedule::GetInterface(const TGUID& iid) noexcept {
+  if (iid == IUnknown::IID) return static_cast<IUnknown*>(static_cast<IOrbSchedule*>(this));
+  if (iid == IOrbSchedule::IID) return static_cast<IOrbSchedule*>(this);
+  if (iid == IOrbScheduleDayFrequency::IID)
+    return static_cast<IOrbScheduleDayFrequency*>(&FDayFrequency);
+  if (iid == IOrbDailySchedule::IID) return static_cast<IOrbDailySchedule*>(&FDaily);
+  if (iid == IOrbWeeklySchedule::IID) return static_cast<IOrbWeeklySchedule*>(&FWeekly);
+  if (iid == IOrbMonthlySchedule::IID) return static_cast<IOrbMonthlySchedule*>(&FMonthly);
+  if (iid == IOrbYearlySchedule::IID) return static_cast<IOrbYearlySchedule*>(&FYearly);
+  return nullptr;
+}
+
+void TOrbSchedule::RestoreState(TTimeStamp lastTriggered, std::int32_t triggerCount,
+                                std::int32_t dayCount) {
+  FLastTriggered = lastTriggered;
+  FTriggerCount = triggerCount;
+  FDayCount = dayCount;
+}
+
+void TOrbSchedule::Reset() {
+  RestoreState(NullTimeStamp(), 0, 0);
+}
+
+const TOrbScheduleAggregate* TOrbSchedule::CurrentKind() const noexcept {
+  switch (FRecurringType) {
+    case TScheduleRecurringKind::srkDaily:
+      return &FDaily;
+    case TScheduleRecurringKind::srkWeekly:
+      return &FWeekly;
+    case TScheduleRecurringKind::srkMonthly:
+      return &FMonthly;
+    case TScheduleRecurringKind::srkYearly:
+      return &FYearly;
+    default:
+      return nullptr;
+  }
+}
+
+TTimeStamp TOrbSchedule::ComputeNextEvent(const TTimeStamp& after) {
+  // A search from before the start day begins just before the start.
+  TTimeStamp cur = after;
+  if (after.Date == 0 || after.Date < FStartDate.Date)
+    cur = {Plus(FStartDate.Time, -1), FStartDate.Date};
+
+  TTimeStamp result = NullTimeStamp();
+  if (FRecurringType == TScheduleRecurringKind::srkOneShot) {
+    if (FTriggerCount == 0) result = FStartDate;
+  } else if (const TOrbScheduleAggregate* kind = CurrentKind()) {
+    result = FDayFrequency.NextValidTime(cur);
+    if (!IsNullTimeStamp(result)) {
+      kind->MoveToValidDay(result);
+    } else {
+      result = kind->NextValidDay({static_cast<std::int32_t>(FDayFrequency.StartTime()), cur.Date});
+    }
+  }
+  if (CompareTimeStamps(result, cur) < 0) result = NullTimeStamp();
+  if (IsNullTimeStamp(result)) return result;
+
+  const bool newDay = result.Date != cur.Date;
+  switch (FEndType) {
+    case TScheduleEndKind::sekDate:
+      if (CompareTimeStamps(result, FEndDate) > 0) return NullTimeStamp();
+      break;
+    case TScheduleEndKind::sekTriggerCount:
+      if (CountReached(FTriggerCount, FEndCount)) return NullTimeStamp();
+      break;
+    case TScheduleEndKind::sekDayCount:
+      if (CountReached(FDayCount, FEndCount) && newDay) return NullTimeStamp();
+      break;
+    default:
+      break;
+  }
+
+  FTriggerCount = Plus(FTriggerCount, 1);
+  if (newDay || FDayCount == 0) FDayCount = Plus(FDayCount, 1);
+  FLastTriggered = result;
+  return result;
+}
+
+TTimeStamp TOrbSchedule::NextEventAfter(TTimeStamp stamp, bool countMissedEvents) {
+  if (!countMissedEvents) return ComputeNextEvent(stamp);
+  TTimeStamp result = FLastTriggered;
+  do {
+    result = ComputeNextEvent(result);
+  } while (!IsNullTimeStamp(result) && CompareTimeStamps(stamp, result) > 0);
+  return result;
+}
+
+TTimeStamp TOrbSchedule::NextEvent(bool countMissedEvents) {
+  return NextEventAfter(FLastTriggered, countMissedEvents);
+}
+
+TTimeStamp TOrbSchedule::NextEventAfterNow(bool countMissedEvents) {
+  return NextEventAfter(DateTimeToTimeStamp(Now()), countMissedEvents);
+}
+
+TIntfPtr<IOrbSchedule> CreateSchedule() {
+  return TIntfPtr<IOrbSchedule>(new TOrbSchedule());
+}

@@ -1,0 +1,65 @@
+// The schedule object behind IOrbSchedule. Callers use CreateSchedule and the interfaces; the
+// class is visible for the engine's own parts and its tests.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/OrbDailySchedule.h"
+#include "engine/OrbDayFrequency.h"
+#include "engine/OrbMonthlySchedule.h"
+#include "engine/OrbSchedule.h"
+#include "engine/OrbWeeklySchedule.h"
+#include "engine/OrbYearlySchedule.h"
+
+class TOrbSchedule final : public TInterfacedObject<IOrbSchedule> {
+ public:
+  // One-shot, never ending, starting now cut to whole seconds.
+  TOrbSchedule();
+  ~TOrbSchedule() override;
+
+  TTimeStamp StartDate() const override { return FStartDate; }
+  TScheduleRecurringKind RecurringType() const override { return FRecurringType; }
+  TScheduleEndKind EndType() const override { return FEndType; }
+  TTimeStamp EndDate() const override { return FEndDate; }
+  std::uint32_t EndCount() const override { return FEndCount; }
+  void SetStartDate(TTimeStamp value) override { FStartDate = value; }
+  void SetRecurringType(TScheduleRecurringKind value) override { FRecurringType = value; }
+  void SetEndType(TScheduleEndKind value) override { FEndType = value; }
+  void SetEndDate(TTimeStamp value) override { FEndDate = value; }
+  void SetEndCount(std::uint32_t value) override { FEndCount = value; }
+  std::int32_t TriggerCount() const override { return FTriggerCount; }
+  std::int32_t DayCount() const override { return FDayCount; }
+  TTimeStamp LastTriggered() const override { return FLastTriggered; }
+  void RestoreState(TTimeStamp lastTriggered, std::int32_t triggerCount,
+                    std::int32_t dayCount) override;
+  void Reset() override;
+  TTimeStamp NextEvent(bool countMissedEvents) override;
+  TTimeStamp NextEventAfter(TTimeStamp stamp, bool countMissedEvents) override;
+  TTimeStamp NextEventAfterNow(bool countMissedEvents) override;
+
+ protected:
+  // IUnknown, IOrbSchedule and the five sub-interfaces, whatever the recurring kind.
+  void* GetInterface(const TGUID& iid) noexcept override;
+
+ private:
+  // The sub-object deciding the days of the current recurring kind; null for one-shot and for
+  // a kind outside the enumeration.
+  const TOrbScheduleAggregate* CurrentKind() const noexcept;
+  // The next event after `after`; the only operation that changes the run state.
+  TTimeStamp ComputeNextEvent(const TTimeStamp& after);
+
+  TTimeStamp FStartDate;
+  TScheduleRecurringKind FRecurringType = TScheduleRecurringKind::srkOneShot;
+  TScheduleEndKind FEndType = TScheduleEndKind::sekNone;
+  TTimeStamp FEndDate;
+  std::uint32_t FEndCount = 0;
+  // Declared in creation order, so they are destroyed yearly first, day frequency last.
+  TOrbDayFrequency FDayFrequency;
+  TOrbDailySchedule FDaily;
+  TOrbWeeklySchedule FWeekly;
+  TOrbMonthlySchedule FMonthly;
+  TOrbYearlySchedule FYearly;
+  std::int32_t FTriggerCount = 0;
+  std::int32_t FDayCount = 0;
+  TTimeStamp FLastTriggered;
+};

@@ -1,0 +1,39 @@
+// The test run of a schedule and its log lines.
+#include "engine/OrbScheduleTestRun.h"
+
+#include "toolkit/SysUtils.h"
+
+TStampTimeParts SplitStampTime(const TTimeStamp& stamp) {
+  const std::int32_t t = stamp.Time;
+  TStampTimeParts parts;
+  parts.Days = static_cast<std::uint16_t>(t / 86'400'000);
+  parts.Hours = static_cast<std::uint16_t>(t / 3'600'000 % 24);
+  parts.Minutes = static_cast<std::uint16_t>(t / 60'000 % 60);
+  parts.Seconds = static_cast<std::uint16_t>(t / 1000 % 60);
+  parts.Milliseconds = static_cast<std::uint16_t>(t % 1000);
+  return parts;
+}
+
+std::string FormatTestLogLine(const IOrbSchedule& schedule, const TTimeStamp& event) {
+  const TDecodedDate date = DecodeDate(TimeStampToDateTime(event));
+  const TStampTimeParts time = SplitStampTime(event);
+  return Format("%.5d (%.4d): %.2d-%.2d-%.4d@%.2d:%.2d:%.2d.%.3d", schedule.TriggerCount(),
+                schedule.DayCount(), date.Day, date.Month, date.Year, time.Hours, time.Minutes,
+                time.Seconds, time.Milliseconds);
+}
+
+void RunScheduleTest(IOrbSchedule& schedule, bool startToday, bool countMissed,
+                     const TScheduleTestHooks& hooks) {
+  const auto keepRunning = [&hooks] { return !hooks.KeepRunning || hooks.KeepRunning(); };
+  const auto pump = [&hooks] {
+    if (hooks.Pump) hooks.Pump();
+  };
+  TTimeStamp event = startToday ? schedule.NextEventAfterNow(countMissed)
+                                : schedule.NextEventAfter(schedule.StartDate(), true);
+  while (event.Date > 0 && keepRunning()) {
+    if (hooks.Log) hooks.Log(FormatTestLogLine(schedule, event));
+    pump();
+    event = schedule.NextEvent(true);
+    pump();
+  }
+}

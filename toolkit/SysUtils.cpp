@@ -1,0 +1,106 @@
+// Formatting into strings and the integer conversions of text.
+#include "toolkit/SysUtils.h"
+
+#include <cctype>
+#include <cstdarg>
+#include <cstdio>
+#include <limits>
+
+#include "toolkit/Exceptions.h"
+
+std::string Format(const char* format, ...) {
+  char small[256];
+  va_list args;
+  va_start(args, format);
+  va_list again;
+  va_copy(again, args);
+  const int needed = std::vsnprintf(small, sizeof small, format, args);
+  va_end(args);
+  std::string result;
+  if (needed < 0) {
+    va_end(again);
+    return result;
+  }
+  if (static_cast<std::size_t>(needed) < sizeof small) {
+    result.assign(small, static_cast<std::size_t>(needed));
+  } else {
+    result.resize(static_cast<std::size_t>(needed));
+    std::vsnprintf(result.data(), result.size() + 1, format, again);
+  }
+  va_end(again);
+  return result;
+}
+
+std::string IntToStr(std::int64_t value) {
+  return std::to_string(value);
+}
+
+bool SameText(std::string_view a, std::string_view b) noexcept {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  }
+  return true;
+}
+
+namespace {
+
+int DigitValue(char c, unsigned base) {
+  int v = -1;
+  if (c >= '0' && c <= '9')
+    v = c - '0';
+  else if (base == 16 && c >= 'a' && c <= 'f')
+    v = c - 'a' + 10;
+  else if (base == 16 && c >= 'A' && c <= 'F')
+    v = c - 'A' + 10;
+  return v;
+}
+
+// An optional sign, then decimal digits or '$' and hex digits, and nothing else. Decimal text
+// must fit the signed range of T; hex text may use the whole unsigned range and is taken as its
+// two's-complement bit pattern ("$FFFFFFFF" is -1 for 32 bits).
+template <class T>
+bool ParseInteger(std::string_view text, T& out) {
+  using U = std::make_unsigned_t<T>;
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  unsigned base = 10;
+  if (i < text.size() && text[i] == '$') {
+    base = 16;
+    ++i;
+  }
+  if (i == text.size()) return false;
+  const U limit = base == 16 ? std::numeric_limits<U>::max()
+                             : static_cast<U>(std::numeric_limits<T>::max()) + (negative ? 1u : 0u);
+  U magnitude = 0;
+  for (; i < text.size(); ++i) {
+    const int digit = DigitValue(text[i], base);
+    if (digit < 0) return false;
+    if (magnitude > (limit - static_cast<U>(digit)) / base) return false;
+    magnitude = static_cast<U>(magnitude * base + static_cast<U>(digit));
+  }
+  out = static_cast<T>(negative ? static_cast<U>(U{0} - magnitude) : magnitude);
+  return true;
+}
+
+template <class T>
+T StrToIntOf(std::string_view text) {
+  T value{};
+  if (!ParseInteger(text, value)) {
+    throw EConvertError(
+        Format("\"%.*s\" is an invalid integer", static_cast<int>(text.size()), text.data()));
+  }
+  return value;
+}
+
+}  // namespace
+
+std::int32_t StrToInt(std::string_view text) {
+  return StrToIntOf<std::int32_t>(text);
+}
+std::int64_t StrToInt64(std::string_view text) {
+  return StrToIntOf<std::int64_t>(text);
+}
