@@ -27,11 +27,18 @@ class TOrbMonthlySchedule : public TOrbScheduleAggregate,
   void SetInterval(std::uint32_t value) override;
   void SetInterval2(std::uint32_t value) override;
 
-  // The scheduled day of that month, and whether `day` is it.
-  std::uint16_t ComputeMonthDay(std::uint16_t year, std::uint16_t month) const;
-  bool IsMonthDay(std::uint16_t year, std::uint16_t month, std::uint16_t day) const;
+  // The scheduled day of that month (1 .. 31, always within the month), and whether `day` is
+  // it.
+  int ComputeMonthDay(std::int32_t year, int month) const;
+  bool IsMonthDay(std::int32_t year, int month, int day) const;
 
  protected:
+  // Moves stamp.Date to the first scheduled day on or after it, trying the month `monthCount`
+  // (see MonthCount) and then every `step` months after it.
+  void MoveToScheduledDay(TTimeStamp& stamp, std::int64_t monthCount, std::int64_t step) const;
+  // Remainder of a distance of months or years by Interval, with the sign of the distance.
+  std::int64_t Behind(std::int64_t distance) const { return distance % FInterval; }
+
   TScheduleIndexKind FIndexKind = TScheduleIndexKind::sikNone;
   std::int32_t FIndexValue = 1;
   std::uint32_t FDay = 1;

@@ -1,0 +1,168 @@
+#include "engine/OrbMonthlySchedule.h"
+
+#include "engine/OrbDayNumbers.h"
+
+namespace {
+// The index-th of a kind of day, counted from the start (index > 0) or the end (index < 0).
+// An index beyond the month's supply falls back to the extreme day in the direction counted.
+template <class First, class Last, class Indexed>
+int PickIndexed(std::int32_t index, First first, Last last, Indexed indexed) {
+  if (index == 1) return first();
+  if (index == -1) return last();
+  // No month holds more than 31 of anything, so larger indexes never find a day.
+  const int found = (index >= -31 && index <= 31) ? indexed(static_cast<int>(index)) : 0;
+  if (found != 0) return found;
+  return index > 0 ? last() : first();
+}
+
+// The index-th calendar day from the start or the end of a month of `length` days.
+int PickCalendarDay(std::int32_t index, int length) {
+  if (index == -1 || index > length) return length;
+  if (index >= 1) return static_cast<int>(index);
+  const std::int64_t fromEnd = std::int64_t{length} + 1 + index;
+  return fromEnd >= 1 ? static_cast<int>(fromEnd) : 1;
+}
+}  // namespace
+
+int TOrbMonthlySchedule::ComputeMonthDay(std::int32_t year, int month) const {
+  const std::int32_t n = FIndexValue;
+  using K = TScheduleIndexKind;
+  switch (FIndexKind) {
+    case K::sikDay:
+      return PickCalendarDay(n, DaysInCivilMonth(year, month));
+    case K::sikWeekDay:
+      return PickIndexed(
+          n, [&] { return FirstWeekDay(year, month); }, [&] { return LastWeekDay(year, month); },
+          [&](int i) { return IndexedWeekDay(year, month, i); });
+    case K::sikWeekendDay:
+      return PickIndexed(
+          n, [&] { return FirstWeekendDay(year, month); },
+          [&] { return LastWeekendDay(year, month); },
+          [&](int i) { return IndexedWeekendDay(year, month, i); });
+    case K::sikMonday:
+    case K::sikTuesday:
+    case K::sikWednesday:
+    case K::sikThursday:
+    case K::sikFriday:
+    case K::sikSaturday:
+    case K::sikSunday: {
+      const int dayOfWeek = static_cast<int>(FIndexKind) - 3;
+      return PickIndexed(
+          n, [&] { return FirstDayOfWeek(year, month, dayOfWeek); },
+          [&] { return LastDayOfWeek(year, month, dayOfWeek); },
+          [&](int i) { return IndexedDayOfWeek(year, month, dayOfWeek, i); });
+    }
+    case K::sikNone:
+    default: {
+      // A fixed day; day 31 falls on the last day of shorter months.
+      const int length = DaysInCivilMonth(year, month);
+      return FDay <= static_cast<std::uint32_t>(length) ? static_cast<int>(FDay) : length;
+    }
+  }
+}
+
+bool TOrbMonthlySchedule::IsMonthDay(std::int32_t year, int month, int day) const {
+  return day == ComputeMonthDay(year, month);
+}
+
+void TOrbMonthlySchedule::MoveToScheduledDay(TTimeStamp& stamp, std::int64_t monthCount,
+                                             std::int64_t step) const {
+  for (;;) {
+    const std::int64_t year = YearOfMonthCount(monthCount);
+    if (year > LastCalendarYear) {
+      StoreDayNumber(stamp, std::numeric_limits<std::int64_t>::max());
+      return;
+    }
+    const int month = MonthOfMonthCount(monthCount);
+    const std::int64_t day =
+        CivilToDayNumber(year, month, ComputeMonthDay(static_cast<std::int32_t>(year), month));
+    // Only the first month tried can hold its scheduled day before the stamp's day.
+    if (day >= stamp.Date) {
+      StoreDayNumber(stamp, day);
+      return;
+    }
+    monthCount += step;
+  }
+}
+
+bool TOrbMonthlySchedule::IsValidDay(const TTimeStamp& stamp) const {
+  const TCivilDate date = DayNumberToCivil(stamp.Date);
+  const TCivilDate start = DayNumberToCivil(Schedule().StartDate().Date);
+  const std::int64_t months =
+      MonthCount(date.Year, date.Month) - MonthCount(start.Year, start.Month);
+  return Behind(months) == 0 &&
+         IsMonthDay(static_cast<std::int32_t>(date.Year), date.Month, date.Day);
+}
+
+void TOrbMonthlySchedule::MoveToValidDay(TTimeStamp& stamp) const {
+  const TCivilDate date = DayNumberToCivil(stamp.Date);
+  const TCivilDate start = DayNumberToCivil(Schedule().StartDate().Date);
+  std::int64_t month = MonthCount(date.Year, date.Month);
+  // On into the next month whose distance from the start month is a multiple of Interval.
+  const std::int64_t behind = Behind(month - MonthCount(start.Year, start.Month));
+  if (behind != 0) month += FInterval - behind;
+  MoveToScheduledDay(stamp, month, FInterval);
+}
+
+TScheduleIndexKind TOrbMonthlySchedule::IndexKind() const {
+  CheckActiveKind();
+  return FIndexKind;
+}
+
+std::int32_t TOrbMonthlySchedule::IndexValue() const {
+  CheckActiveKind();
+  if (FIndexKind == TScheduleIndexKind::sikNone) {
+    RaiseScheduleError(orbresources::rsscheduleindexvaluesup);
+  }
+  return FIndexValue;
+}
+
+std::uint32_t TOrbMonthlySchedule::Day() const {
+  CheckActiveKind();
+  return FDay;
+}
+
+std::uint32_t TOrbMonthlySchedule::Interval() const {
+  CheckActiveKind();
+  return FInterval;
+}
+
+std::uint32_t TOrbMonthlySchedule::Interval2() const {
+  CheckActiveKind();
+  return FInterval2;
+}
+
+void TOrbMonthlySchedule::SetIndexKind(TScheduleIndexKind value) {
+  CheckActiveKind();
+  FIndexKind = value;
+}
+
+void TOrbMonthlySchedule::SetIndexValue(std::int32_t value) {
+  CheckActiveKind();
+  if (FIndexKind == TScheduleIndexKind::sikNone) {
+    RaiseScheduleError(orbresources::rsscheduleindexvaluesup);
+  }
+  if (value == 0) RaiseScheduleError(orbresources::rsscheduleindexvaluezero);
+  FIndexValue = value;
+}
+
+void TOrbMonthlySchedule::SetDay(std::uint32_t value) {
+  CheckActiveKind();
+  if (FIndexKind != TScheduleIndexKind::sikNone) {
+    RaiseScheduleError(orbresources::rsscheduledaynotsupported);
+  }
+  if (value == 0 || value > 31) RaiseScheduleError(orbresources::rsscheduledayinrange);
+  FDay = value;
+}
+
+void TOrbMonthlySchedule::SetInterval(std::uint32_t value) {
+  CheckActiveKind();
+  if (value == 0) RaiseScheduleError(orbresources::rsscheduleintervalzero);
+  FInterval = value;
+}
+
+void TOrbMonthlySchedule::SetInterval2(std::uint32_t value) {
+  CheckActiveKind();
+  if (value == 0) RaiseScheduleError(orbresources::rsscheduleintervalzero);
+  FInterval2 = value;
+}

@@ -1,0 +1,70 @@
+#include "engine/OrbWeeklySchedule.h"
+
+#include "engine/OrbDayNumbers.h"
+
+namespace {
+constexpr std::uint8_t AllWeekDays = 0x7F;  // bits 0 (Monday) to 6 (Sunday)
+
+bool HasWeekDay(TScheduleWeekDays days, std::int32_t date) {
+  return (days.Bits() >> WeekDayIndex(date)) & 1u;
+}
+
+// Number of the seven-day window, counted from the start day, that holds the stamp's day;
+// read as an unsigned number for the interval test.
+std::uint32_t WindowFromStart(const TTimeStamp& stamp, const IOrbSchedule& schedule) {
+  const std::int64_t days = std::int64_t{stamp.Date} - schedule.StartDate().Date;
+  return static_cast<std::uint32_t>(days / 7);
+}
+}  // namespace
+
+bool TOrbWeeklySchedule::IsValidDay(const TTimeStamp& stamp) const {
+  return HasWeekDay(FDaysOfWeek, stamp.Date) && WindowFromStart(stamp, Schedule()) % FInterval == 0;
+}
+
+void TOrbWeeklySchedule::MoveToValidDay(TTimeStamp& stamp) const {
+  // The set always holds one of the seven days, so this takes at most six steps.
+  std::int64_t day = stamp.Date;
+  for (int weekDay = WeekDayIndex(stamp.Date); !((FDaysOfWeek.Bits() >> weekDay) & 1u);
+       weekDay = (weekDay + 1) % 7) {
+    ++day;
+  }
+  if (!StoreDayNumber(stamp, day)) return;
+  // Whole weeks on into the next firing window, keeping the weekday found.
+  const std::uint32_t behind = WindowFromStart(stamp, Schedule()) % FInterval;
+  if (behind != 0) StoreDayNumber(stamp, day + std::int64_t{FInterval - behind} * 7);
+}
+
+TScheduleWeekDays TOrbWeeklySchedule::DaysOfWeek() const {
+  CheckActiveKind();
+  return FDaysOfWeek;
+}
+
+std::uint32_t TOrbWeeklySchedule::Interval() const {
+  CheckActiveKind();
+  return FInterval;
+}
+
+std::uint32_t TOrbWeeklySchedule::Interval2() const {
+  CheckActiveKind();
+  return FInterval2;
+}
+
+void TOrbWeeklySchedule::SetDaysOfWeek(TScheduleWeekDays value) {
+  CheckActiveKind();
+  // A set without any of the seven days (the empty set, or only the "no day" bit) would leave
+  // the schedule without a day to fire on.
+  if ((value.Bits() & AllWeekDays) == 0) RaiseScheduleError(orbresources::rsschedulenodayspecified);
+  FDaysOfWeek = value;
+}
+
+void TOrbWeeklySchedule::SetInterval(std::uint32_t value) {
+  CheckActiveKind();
+  if (value == 0) RaiseScheduleError(orbresources::rsscheduleintervalzero);
+  FInterval = value;
+}
+
+void TOrbWeeklySchedule::SetInterval2(std::uint32_t value) {
+  CheckActiveKind();
+  if (value == 0) RaiseScheduleError(orbresources::rsscheduleintervalzero);
+  FInterval2 = value;
+}
