@@ -1,0 +1,13 @@
+// Conversions between the binary component stream and its text form.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The text form of a binary stream ("TPF0" and one object; bytes after it are ignored).
+// Malformed input raises EReadError naming the offset.
+std::string ObjectBinaryToText(std::string_view binary);
+
+// The binary stream of a text form ("object Name: TClass" ... "end"). Malformed input raises
+// EParserError naming line, column and offset.
+std::string ObjectTextToBinary(std::string_view text);
