@@ -1,0 +1,20 @@
+// The text form of a time stamp inside a stored schedule: "yyyy/mm/dd hh:nn:ss.zzz".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/OrbTimeStamp.h"
+
+// The 23-character text of a stamp. Whole days held in Time (a Time of a day or more, or a
+// negative one) are carried into the date first, so the text names the stamp's own instant.
+// A date before 1 January of year 1 shows as 0000/00/00.
+std::string ScheduleStampToText(const TTimeStamp& stamp);
+
+// Reads the fields by position: year 1-4, month 6-7, day 9-10, hour 12-13, minute 15-16,
+// second 18-19, millisecond 21-23 (1-based); the separators are not examined and a field
+// that runs past the end is shorter or empty. The time fields are not range-checked. The
+// date 0000/00/00 reads as day 0. A field that is no integer raises EConvertError
+// "\"%s\" is an invalid integer"; an impossible date raises EConvertError
+// "%d-%d-%d is not a valid date specification".
+TTimeStamp ScheduleStampFromText(std::string_view text);

@@ -1,0 +1,103 @@
+#include "events/RynScheduleStampText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "toolkit/DateUtils.h"
+#include "toolkit/Exceptions.h"
+
+namespace {
+
+TTimeStamp Stamp(int year, int month, int day, int h, int m, int s, int ms) {
+  TTimeStamp t = DateTimeToTimeStamp(
+      EncodeDate(year, static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(day)));
+  t.Time = ((h * 60 + m) * 60 + s) * 1000 + ms;
+  return t;
+}
+
+struct TToTextRow {
+  const char* What;
+  TTimeStamp Stamp;
+  const char* Text;
+};
+
+TEST(ScheduleStampText, WritesTwentyThreeCharacters) {
+  const TTimeStamp may7 = Stamp(2013, 5, 7, 0, 0, 0, 0);
+  const TToTextRow rows[] = {
+      {"ordinary", Stamp(2013, 5, 7, 14, 3, 9, 0), "2013/05/07 14:03:09.000"},
+      {"last millisecond", Stamp(9999, 12, 31, 23, 59, 59, 999), "9999/12/31 23:59:59.999"},
+      {"first day", Stamp(1, 1, 1, 0, 0, 0, 1), "0001/01/01 00:00:00.001"},
+      {"unset date", TTimeStamp{0, 0}, "0000/00/00 00:00:00.000"},
+      // A whole day in Time is the next midnight: the text keeps the instant.
+      {"whole-day time", TTimeStamp{86'400'000, may7.Date}, "2013/05/08 00:00:00.000"},
+      {"time past a day", TTimeStamp{90'000'000, may7.Date}, "2013/05/08 01:00:00.000"},
+      {"negative time", TTimeStamp{-1, may7.Date}, "2013/05/06 23:59:59.999"},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(ScheduleStampToText(row.Stamp), row.Text) << row.What;
+  }
+}
+
+struct TFromTextRow {
+  const char* Text;
+  TTimeStamp Expected;
+};
+
+TEST(ScheduleStampText, ReadsFieldsByPosition) {
+  const TTimeStamp may7 = Stamp(2013, 5, 7, 0, 0, 0, 0);
+  const TFromTextRow rows[] = {
+      {"2013/05/07 14:03:09.000", Stamp(2013, 5, 7, 14, 3, 9, 0)},
+      {"2013/05/07 14:03:09.5", Stamp(2013, 5, 7, 14, 3, 9, 5)},
+      {"2013-05-07T14:03:09,250", Stamp(2013, 5, 7, 14, 3, 9, 250)},
+      {"2013/05/07 14:03:09.250 and more", Stamp(2013, 5, 7, 14, 3, 9, 250)},
+      {"2013/05/07 25:00:00.000", TTimeStamp{90'000'000, may7.Date}},
+      {"0000/00/00 00:00:00.000", TTimeStamp{0, 0}},
+      {"0000/00/00 01:00:00.000", TTimeStamp{3'600'000, 0}},
+      {"2024/02/29 00:00:00.000", Stamp(2024, 2, 29, 0, 0, 0, 0)},
+  };
+  for (const auto& row : rows) {
+    const TTimeStamp got = ScheduleStampFromText(row.Text);
+    EXPECT_EQ(got, row.Expected) << row.Text << ": got Time " << got.Time << " Date " << got.Date;
+  }
+}
+
+TEST(ScheduleStampText, RefusesWhatDoesNotRead) {
+  const struct {
+    const char* Text;
+    const char* Message;
+  } rows[] = {
+      {"2013/05/07 14:03:09", "\"\" is an invalid integer"},
+      {"", "\"\" is an invalid integer"},
+      {"20x3/05/07 14:03:09.000", "\"20x3\" is an invalid integer"},
+      {"2013/05/07 14:03:09.abc", "\"abc\" is an invalid integer"},
+      {"2023/02/29 00:00:00.000", "2023-2-29 is not a valid date specification"},
+      {"2013/13/01 00:00:00.000", "2013-13-1 is not a valid date specification"},
+      {"2013/-1/01 00:00:00.000", "2013--1-1 is not a valid date specification"},
+      {"2013/00/00 00:00:00.000", "2013-0-0 is not a valid date specification"},
+      {"0000/01/00 00:00:00.000", "0-1-0 is not a valid date specification"},
+  };
+  for (const auto& row : rows) {
+    try {
+      ScheduleStampFromText(row.Text);
+      ADD_FAILURE() << row.Text << ": read without error";
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(e.Message(), row.Message) << row.Text;
+    }
+  }
+}
+
+TEST(ScheduleStampText, EveryValidStampSurvivesWriteAndRead) {
+  const TTimeStamp rows[] = {Stamp(2013, 5, 7, 14, 3, 9, 0),
+                             Stamp(1, 1, 1, 0, 0, 0, 0),
+                             Stamp(9999, 12, 31, 23, 59, 59, 999),
+                             Stamp(2000, 2, 29, 12, 0, 0, 1),
+                             TTimeStamp{0, 0},
+                             TTimeStamp{86'399'999, 0}};
+  for (const auto& stamp : rows) {
+    const std::string text = ScheduleStampToText(stamp);
+    EXPECT_EQ(ScheduleStampFromText(text), stamp) << text;
+  }
+}
+
+}  // namespace
