@@ -1,0 +1,122 @@
+// Checking and sorting the arguments of orbsched.
+#include "cli/CommandLine.h"
+
+#include <charconv>
+
+#include "cli/CommandError.h"
+#include "cli/NowStamp.h"
+#include "toolkit/Exceptions.h"
+
+namespace {
+
+bool IsHelp(std::string_view arg) {
+  return arg == "--help" || arg == "-h";
+}
+
+// Reads the arguments of `run` one by one.
+class TRunArgs {
+ public:
+  explicit TRunArgs(std::span<const std::string_view> args) : FArgs(args) {}
+
+  TCommandLine Parse() {
+    TCommandLine line;
+    line.Action = TCommandAction::Run;
+    for (FPos = 0; FPos < FArgs.size(); ++FPos) {
+      if (IsHelp(FArgs[FPos])) return TCommandLine{};
+      ParseOne(FArgs[FPos], line.Run);
+    }
+    CheckCombination(line.Run);
+    return line;
+  }
+
+ private:
+  void ParseOne(std::string_view arg, TRunOptions& run) {
+    std::string_view name = arg;
+    std::optional<std::string_view> inlineValue;
+    if (arg.starts_with("--")) {
+      if (const auto eq = arg.find('='); eq != std::string_view::npos) {
+        name = arg.substr(0, eq);
+        inlineValue = arg.substr(eq + 1);
+      }
+    }
+    if (name == "--from-start") return Flag(name, inlineValue, run.StartToday);
+    if (name == "--no-missed") return Flag(name, inlineValue, run.CountMissed);
+    if (name == "--now") return Once(name, run.Now, ParseNow(Value(name, inlineValue)));
+    if (name == "--max") return Once(name, run.Max, ParseMax(Value(name, inlineValue)));
+    if (name == "--file") return Once(name, run.File, NonEmpty(name, Value(name, inlineValue)));
+    if (name == "--item") return Once(name, run.Item, std::string(Value(name, inlineValue)));
+    if (arg.starts_with("-")) throw ECommandError(std::string(name), "unknown option");
+    run.Values.push_back(ParseAssignment(arg));
+  }
+
+  static void Flag(std::string_view name, std::optional<std::string_view> inlineValue,
+                   bool& cleared) {
+    if (inlineValue) throw ECommandError(std::string(name), "takes no value");
+    cleared = false;
+  }
+
+  template <class T>
+  static void Once(std::string_view name, std::optional<T>& slot, T value) {
+    if (slot) throw ECommandError(std::string(name), "given more than once");
+    slot = std::move(value);
+  }
+
+  // The option's value: after '=' in the same argument, or the next argument.
+  std::string_view Value(std::string_view name, std::optional<std::string_view> inlineValue) {
+    if (inlineValue) return *inlineValue;
+    if (FPos + 1 >= FArgs.size()) throw ECommandError(std::string(name), "needs a value");
+    return FArgs[++FPos];
+  }
+
+  static std::string NonEmpty(std::string_view name, std::string_view value) {
+    if (value.empty()) throw ECommandError(std::string(name), "needs a value");
+    return std::string(value);
+  }
+
+  static TDateTime ParseNow(std::string_view text) {
+    try {
+      return ParseNowStamp(text);
+    } catch (const Exception& e) {
+      throw ECommandError("--now", e.Message());
+    }
+  }
+
+  static std::uint64_t ParseMax(std::string_view text) {
+    std::uint64_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value == 0)
+      throw ECommandError("--max",
+                          "\"" + std::string(text) + "\" is not a whole number of 1 or more");
+    return value;
+  }
+
+  static TValueAssignment ParseAssignment(std::string_view arg) {
+    const auto eq = arg.find('=');
+    if (eq == std::string_view::npos)
+      throw ECommandError(std::string(arg), "expected KEY=VALUE or an option");
+    if (eq == 0) throw ECommandError(std::string(arg), "the key is missing before '='");
+    return {std::string(arg.substr(0, eq)), std::string(arg.substr(eq + 1))};
+  }
+
+  static void CheckCombination(const TRunOptions& run) {
+    if (run.File && !run.Values.empty())
+      throw ECommandError(run.Values.front().Key, "KEY=VALUE cannot be combined with --file");
+    if (run.Item && !run.File) throw ECommandError("--item", "needs --file");
+  }
+
+  std::span<const std::string_view> FArgs;
+  std::size_t FPos = 0;
+};
+
+}  // namespace
+
+TCommandLine ParseCommandLine(std::span<const std::string_view> args) {
+  if (args.empty()) throw ECommandError("command", "missing; try orbsched --help");
+  if (IsHelp(args.front())) {
+    if (args.size() > 1) throw ECommandError(std::string(args[1]), "--help takes no arguments");
+    return TCommandLine{};
+  }
+  if (args.front() != "run")
+    throw ECommandError(std::string(args.front()), "unknown command; try orbsched --help");
+  return TRunArgs(args.subspan(1)).Parse();
+}

@@ -1,0 +1,74 @@
+// The text of `orbsched --help`: usage, options, the schedule keys and examples.
+#include "cli/Help.h"
+
+std::string_view HelpText() {
+  return R"(orbsched - print the events of a schedule, one line each:
+  TriggerCount (DayCount): DD-MM-YYYY@HH:MM:SS.mmm
+
+Usage:
+  orbsched run [--now STAMP] [--from-start] [--no-missed] [--max N] [KEY=VALUE ...]
+  orbsched run --file FORM.txt [--item NAME] [--now STAMP] [--from-start] [--no-missed]
+               [--max N]
+  orbsched --help
+
+A new schedule starts as a one-shot schedule at the current time (whole seconds) that never
+ends; each KEY=VALUE is then applied in the order given, exactly as a schedule is read back
+from a component stream, so the kind's keys come after RecurringType and Freq_StartTime
+before Freq_EndTime.
+
+Options:
+  --now STAMP     the clock stands still at this local time 'YYYY/MM/DD HH:MM:SS.mmm'
+                  (the .mmm may be left out); default: the machine's clock
+  --from-start    begin with the schedule's first event, not with the first one after now
+  --no-missed     do not count the events before now (they are counted by default)
+  --max N         stop after N lines (N >= 1); default: until the schedule ends
+  --file FORM.txt run the schedule of the first event item in the text form of a
+                  component stream (as the test application writes it)
+  --item NAME     with --file: the item whose Name is NAME
+  --help          this text
+
+Keys and their values (names of values in any letter case):
+  StartDate            stamp 'YYYY/MM/DD HH:MM:SS.mmm' (quotes optional)
+  RecurringType        srkOneShot | srkDaily | srkWeekly | srkMonthly | srkYearly
+  EndType              sekNone | sekDate | sekTriggerCount | sekDayCount
+  EndDate              stamp, the last moment an event may fall on (with sekDate)
+  EndCount             integer: events (sekTriggerCount) or days (sekDayCount)
+  Freq_StartTime       integer: first event of a day, milliseconds after midnight
+  Freq_EndTime         integer: last possible event of a day, milliseconds after midnight
+  Freq_Interval        integer: milliseconds between events; 0 = once a day
+  Freq_Interval2       integer: 0 = every Freq_Interval; otherwise random distances
+                       between Freq_Interval and Freq_Interval2 milliseconds
+  Daily_EveryWeekDay   True | False: every Monday to Friday
+  Daily_Interval       integer: every N days (with Daily_EveryWeekDay=False)
+  Weekly_DaysOfWeek    set such as [swdMonday, swdFriday] (swdMonday .. swdSunday), or an
+                       integer of day bits: 1 Monday, 2 Tuesday .. 64 Sunday
+  Weekly_Interval      integer: every N-th week from the start day
+  Monthly_IndexKind    sikNone | sikDay | sikWeekDay | sikWeekendDay | sikMonday .. sikSunday
+  Monthly_IndexValue   integer: the N-th such day; negative counts from the month's end
+  Monthly_Day          integer 1 .. 31 (with sikNone)
+  Monthly_Interval     integer: every N-th month from the start month
+  Yearly_IndexKind     as Monthly_IndexKind
+  Yearly_IndexValue    as Monthly_IndexValue
+  Yearly_Day           as Monthly_Day
+  Yearly_Month         integer 1 .. 12
+  Yearly_Interval      integer: every N-th year from the start year
+
+Exit status: 0 after a run (also when the reader closed the pipe); 2 when an argument, a
+key, a value or the file is refused (one line on stderr, nothing on stdout); 1 when the run
+failed after it began or the output could not be written.
+
+Examples:
+  Every weekday at 09:00, the next five:
+    orbsched run --now '2024/03/04 12:00:00.000' --max 5 RecurringType=srkDaily \
+        Freq_StartTime=32400000 Freq_Interval=0
+  Every second Monday and Friday at 08:30, four events from the start:
+    orbsched run --from-start RecurringType=srkWeekly \
+        StartDate='2024/01/01 00:00:00.000' Weekly_DaysOfWeek=[swdMonday,swdFriday] \
+        Weekly_Interval=2 Freq_StartTime=30600000 Freq_Interval=0 \
+        EndType=sekTriggerCount EndCount=4
+  The last Sunday of October at noon, three years:
+    orbsched run --from-start --max 3 StartDate='2024/01/01 00:00:00.000' \
+        RecurringType=srkYearly Yearly_IndexKind=sikSunday Yearly_IndexValue=-1 \
+        Yearly_Month=10 Freq_StartTime=43200000 Freq_Interval=0
+)";
+}

@@ -1,0 +1,75 @@
+// The orbsched command: from the arguments to a schedule, and from the schedule to its lines.
+#include "cli/Orbsched.h"
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "cli/CommandError.h"
+#include "cli/CommandLine.h"
+#include "cli/Help.h"
+#include "cli/ScheduleFromFile.h"
+#include "cli/ScheduleFromValues.h"
+#include "cli/ScheduleRun.h"
+
+namespace {
+
+void Report(std::FILE* err, std::string_view text) {
+  std::fprintf(err, "orbsched: %.*s\n", static_cast<int>(text.size()), text.data());
+  std::fflush(err);
+}
+
+TIntfPtr<IOrbSchedule> MakeSchedule(const TRunOptions& run) {
+  if (run.File) return ScheduleFromFile(*run.File, run.Item);
+  return ScheduleFromValues(run.Values);
+}
+
+int ReportOutput(const TRunOutcome& outcome, std::FILE* err) {
+  // A reader that has seen enough and closed the pipe ends the run quietly.
+  if (outcome.WriteError == 0 || outcome.WriteError == EPIPE) return ExitRun;
+  Report(err, std::string("standard output: ") + std::strerror(outcome.WriteError));
+  return ExitFailed;
+}
+
+int Run(const TRunOptions& run, std::FILE* out, std::FILE* err) {
+  std::optional<TFixedClock> clock;
+  if (run.Now) clock.emplace(*run.Now);
+  TIntfPtr<IOrbSchedule> schedule;
+  try {
+    schedule = MakeSchedule(run);
+  } catch (const ECommandError& e) {
+    Report(err, e.Message());
+    return ExitRefused;
+  }
+  try {
+    return ReportOutput(
+        PrintScheduleRun(*schedule, {run.StartToday, run.CountMissed, run.Max}, out), err);
+  } catch (const Exception& e) {
+    std::fflush(out);
+    Report(err, "run stopped: " + e.Message());
+    return ExitFailed;
+  }
+}
+
+int Help(std::FILE* out, std::FILE* err) {
+  const std::string_view text = HelpText();
+  errno = 0;
+  if (std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0)
+    return ExitRun;
+  return ReportOutput({0, errno != 0 ? errno : EIO}, err);
+}
+
+}  // namespace
+
+int RunOrbsched(std::span<const std::string_view> args, std::FILE* out, std::FILE* err) {
+  TCommandLine line;
+  try {
+    line = ParseCommandLine(args);
+  } catch (const ECommandError& e) {
+    Report(err, e.Message());
+    return ExitRefused;
+  }
+  if (line.Action == TCommandAction::Help) return Help(out, err);
+  return Run(line.Run, out, err);
+}

@@ -1,0 +1,145 @@
+// Starting orbsched with posix_spawn and collecting its output.
+#include "tests/cli/OrbschedProcess.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what) {
+  throw std::runtime_error(what + ": " + std::strerror(errno));
+}
+
+std::string TempPattern() {
+  const char* dir = std::getenv("TMPDIR");
+  return std::string(dir && *dir ? dir : "/tmp") + "/orbsched-test-XXXXXX";
+}
+
+// A new empty temporary file, open for writing, not inherited by children.
+int MakeTempFile(std::string& path) {
+  path = TempPattern();
+  const int fd = ::mkostemp(path.data(), O_CLOEXEC);
+  if (fd < 0) Fail("mkostemp");
+  return fd;
+}
+
+std::string ReadFileAt(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Starts orbsched with stdin on /dev/null and stdout, stderr on the given descriptors.
+pid_t Spawn(const std::vector<std::string>& args, int outFd, int errFd) {
+  std::vector<std::string> argv{ORBSCHED_PATH};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<char*> pointers;
+  for (std::string& arg : argv) pointers.push_back(arg.data());
+  pointers.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+  posix_spawn_file_actions_adddup2(&actions, errFd, 2);
+  pid_t pid = 0;
+  const int rc = ::posix_spawn(&pid, pointers[0], &actions, nullptr, pointers.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) {
+    errno = rc;
+    Fail("posix_spawn " + argv[0]);
+  }
+  return pid;
+}
+
+int Wait(pid_t pid) {
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0)
+    if (errno != EINTR) Fail("waitpid");
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs orbsched with stdout on `outFd` and stderr on a temporary file; the caller reads
+// stdout.
+template <class WhileRunning>
+TProcessResult RunWithStdout(const std::vector<std::string>& args, int outFd,
+                             WhileRunning whileRunning) {
+  std::string errPath;
+  const int errFd = MakeTempFile(errPath);
+  TProcessResult result;
+  const pid_t pid = Spawn(args, outFd, errFd);
+  whileRunning(result);
+  result.ExitCode = Wait(pid);
+  ::close(errFd);
+  result.Err = ReadFileAt(errPath);
+  ::unlink(errPath.c_str());
+  return result;
+}
+
+}  // namespace
+
+TProcessResult RunOrbsched(const std::vector<std::string>& args) {
+  std::string outPath;
+  const int outFd = MakeTempFile(outPath);
+  TProcessResult result = RunWithStdout(args, outFd, [](TProcessResult&) {});
+  ::close(outFd);
+  result.Out = ReadFileAt(outPath);
+  ::unlink(outPath.c_str());
+  return result;
+}
+
+TProcessResult RunOrbschedIntoClosedPipe(const std::vector<std::string>& args,
+                                         std::size_t keepBytes) {
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) Fail("pipe2");
+  return RunWithStdout(args, ends[1], [&](TProcessResult& result) {
+    ::close(ends[1]);
+    char buffer[256];
+    while (result.Out.size() < keepBytes) {
+      const ssize_t got =
+          ::read(ends[0], buffer, std::min(sizeof buffer, keepBytes - result.Out.size()));
+      if (got <= 0) break;
+      result.Out.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(ends[0]);
+  });
+}
+
+TProcessResult RunOrbschedInto(const std::vector<std::string>& args, const std::string& path) {
+  const int outFd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  if (outFd < 0) Fail("open " + path);
+  TProcessResult result = RunWithStdout(args, outFd, [](TProcessResult&) {});
+  ::close(outFd);
+  return result;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TTempFile::TTempFile(const std::string& content) {
+  const int fd = MakeTempFile(FPath);
+  const bool written =
+      ::write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size());
+  ::close(fd);
+  if (!written) Fail("write " + FPath);
+}
+
+TTempFile::~TTempFile() {
+  ::unlink(FPath.c_str());
+}

@@ -1,0 +1,38 @@
+// Runs the built orbsched binary as a child process and collects what it printed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct TProcessResult {
+  std::string Out;
+  std::string Err;
+  int ExitCode = -1;  // the exit status, or -1 when the child did not exit normally
+};
+
+// Runs orbsched with `args` (after the program name); stdout and stderr are kept apart.
+TProcessResult RunOrbsched(const std::vector<std::string>& args);
+
+// Runs orbsched with stdout on a pipe of which only `keepBytes` bytes are read before the
+// read end is closed.
+TProcessResult RunOrbschedIntoClosedPipe(const std::vector<std::string>& args,
+                                         std::size_t keepBytes);
+
+// Runs orbsched with stdout on the file `path` (such as /dev/full).
+TProcessResult RunOrbschedInto(const std::vector<std::string>& args, const std::string& path);
+
+// The lines of a text, without their line ends.
+std::vector<std::string> Lines(const std::string& text);
+
+// A file in the temporary folder that is removed again with the object.
+class TTempFile {
+ public:
+  explicit TTempFile(const std::string& content);
+  ~TTempFile();
+  TTempFile(const TTempFile&) = delete;
+  TTempFile& operator=(const TTempFile&) = delete;
+  const std::string& Path() const { return FPath; }
+
+ private:
+  std::string FPath;
+};
