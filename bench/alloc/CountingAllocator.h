@@ -1,0 +1,7 @@
+// The program's global operator new and delete, replaced by versions that count allocations.
+#pragma once
+
+#include <cstdint>
+
+// Heap allocations made through operator new by this program so far, on every thread.
+std::uint64_t AllocationCount() noexcept;
