@@ -12,9 +12,8 @@ namespace {
 
 constexpr std::string_view kShape = "YYYY/MM/DD HH:MM:SS.mmm";
 
-[[noreturn]] void RaiseBadStamp(std::string_view text, const std::string& why) {
-  throw EConvertError("\"" + std::string(text) + "\" is not a date and time of the form " +
-                      std::string(kShape) + ": " + why);
+[[noreturn]] void RaiseBadStamp(std::string_view text, std::string_view why) {
+  throw EConvertError("\"" + std::string(text) + "\" " + std::string(why));
 }
 
 // The text must have the shape character by character: a letter stands for a digit, any
@@ -46,11 +45,11 @@ std::string_view Unquoted(std::string_view text) {
 
 TDateTime ParseNowStamp(std::string_view quoted) {
   const std::string_view text = Unquoted(quoted);
-  if (!HasShape(text)) RaiseBadStamp(quoted, "wrong shape");
+  if (!HasShape(text)) RaiseBadStamp(quoted, "is not of the form '" + std::string(kShape) + "'");
   const std::int32_t year = Field(text, 0, 4), hour = Field(text, 11, 2);
   const std::int32_t minute = Field(text, 14, 2), second = Field(text, 17, 2);
-  if (year < 1) RaiseBadStamp(quoted, "the year must be 1 or later");
-  if (hour > 23 || minute > 59 || second > 59) RaiseBadStamp(quoted, "no such time of day");
+  if (year < 1) RaiseBadStamp(quoted, "lies before the year 1");
+  if (hour > 23 || minute > 59 || second > 59) RaiseBadStamp(quoted, "is no time of day");
   const TDateTime date = EncodeDate(year, static_cast<std::uint16_t>(Field(text, 5, 2)),
                                     static_cast<std::uint16_t>(Field(text, 8, 2)));
   TTimeStamp stamp = DateTimeToTimeStamp(date);
