@@ -2,6 +2,7 @@
 // messages, and a schedule of one kind with direct access to its sub-object's day operations.
 #pragma once
 
+#include <ostream>
 #include <string>
 
 #include "engine/OrbSchedule.h"
@@ -19,6 +20,11 @@ inline std::string DayText(const TTimeStamp& stamp) {
   if (stamp.Date <= 0) return Format("day %d @%d", stamp.Date, stamp.Time);
   const TDecodedDate d = DecodeDate(TimeStampToDateTime(stamp));
   return Format("%.4d-%.2d-%.2d @%d", d.Year, d.Month, d.Day, stamp.Time);
+}
+
+// Failure messages show stamps as days.
+inline void PrintTo(const TTimeStamp& stamp, std::ostream* os) {
+  *os << DayText(stamp);
 }
 
 // A schedule of `kind` starting at `start`, its settings interface, and the sub-object
