@@ -32,7 +32,8 @@ class TBinaryObjectWriter {
   void WriteUTF8String(std::string_view bytes);
   // vaWString or vaUString with the given UTF-16 code units.
   void WriteWideString(std::u16string_view units, TValueType type = TValueType::vaWString);
-  // nil, true, false and null (any case) become vaNil, vaTrue, vaFalse and vaNull.
+  // nil, true and false (any case) become vaNil, vaTrue and vaFalse. "Null" stays an
+  // identifier: a vaNull there would end the property list for every reader.
   void WriteIdent(std::string_view ident);
   void WriteExtended(const TExtended80& value);
   void WriteSingle(float value);

@@ -84,7 +84,7 @@ class TWriter final : public TFiler {
   void WriteString(std::string_view value);  // vaString, or vaLString above 255 bytes
   void WriteWideString(std::u16string_view value);
   void WriteUnicodeString(std::u16string_view value);
-  void WriteIdent(std::string_view value);  // nil/true/false/null become their own tags
+  void WriteIdent(std::string_view value);  // nil/true/false become their own tags
   void WriteFloat(double value);            // vaExtended
   void WriteSingle(float value);
   void WriteCurrency(std::int64_t scaledBy10000);
