@@ -1,0 +1,9 @@
+// The editor dialog's resource strings.
+#include "editor/RynDsgnConsts.h"
+
+namespace ryndsgnconsts {
+std::string rsrun = "Run";
+std::string rsstop = "Stop";
+std::string rseinvalidschedulesettingsfound = "Invalid schedule settings found.";
+std::string rsevalueoutofrange = "%s is out of range";
+}  // namespace ryndsgnconsts

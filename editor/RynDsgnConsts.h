@@ -1,0 +1,11 @@
+// The editor dialog's texts, kept as named resource strings (ryndsgnconsts.<key>).
+#pragma once
+
+#include <string>
+
+namespace ryndsgnconsts {
+extern std::string rsrun;                            // "Run"
+extern std::string rsstop;                           // "Stop"
+extern std::string rseinvalidschedulesettingsfound;  // "Invalid schedule settings found."
+extern std::string rsevalueoutofrange;               // "%s is out of range"
+}  // namespace ryndsgnconsts

@@ -1,0 +1,117 @@
+// The schedule editor dialog: shows every setting of one schedule, stores what the user
+// entered back into it, and test-runs the entered settings.
+//
+//   TFrmScheduleEditor editor;                 // needs a TOrbApplication
+//   editor.SetSchedule(schedule);              // fills the controls; errors propagate
+//   if (editor.ShowModal() == TModalResult::mrOk) { /* schedule holds the settings */ }
+//
+// OK first checks the settings on a schedule of its own; only settings that every setter
+// accepts are stored into the edited schedule, otherwise the error is shown and the dialog
+// stays open with the schedule untouched. Cancel and the window frame store nothing.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <span>
+
+#include "editor/RynTestLog.h"
+#include "engine/OrbSchedule.h"
+#include "toolkit/qt/OrbForm.h"
+
+class QComboBox;
+class QRadioButton;
+class TOrbDateTimePicker;
+class TOrbEdit;
+namespace Ui {
+class TFrmScheduleEditor;
+}
+
+class TFrmScheduleEditor : public TOrbForm {
+  Q_OBJECT
+
+ public:
+  explicit TFrmScheduleEditor(QWidget* parent = nullptr);
+  ~TFrmScheduleEditor() override;
+
+  // Keeps `schedule` as the one OK stores into (replacing an earlier one) and loads it.
+  void SetSchedule(TIntfPtr<IOrbSchedule> schedule);
+  // The schedule given by SetSchedule; null before.
+  const TIntfPtr<IOrbSchedule>& Schedule() const noexcept { return FSchedule; }
+
+  // Shows the schedule's settings in the controls; raises EOrbScheduleError
+  // "Invalid schedule settings found." for an unknown monthly or yearly index kind.
+  void LoadFromSchedule(IOrbSchedule& schedule);
+  // Writes the controls into the schedule through its setters, then resets it. Errors
+  // propagate; the properties set before the failing one keep their new values.
+  void SaveToSchedule(IOrbSchedule& schedule);
+
+  // True while a test run is in progress.
+  bool TestRunning() const noexcept { return FTestRunning; }
+  // The lines the current or last test run has logged.
+  std::size_t TestLogLineCount() const noexcept { return FLog.LineCount(); }
+
+  // The index of the last checked button among buttons[0 .. highest], or -1.
+  static int LastCheckedIndex(std::span<QRadioButton* const> buttons, int highest);
+
+ public slots:
+  void btnTestClick();
+  void btnOkClick();
+  void edFreqInterval2Exit();
+  void edFreqInterval1Change();
+  // The control states that follow the checked options; runs whenever the application idles.
+  void AppEventsIdle();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void FormCreate();
+
+  void UpdateKindPanels();
+  void UpdateDailyControls();
+  void UpdateMonthlyControls();
+  void UpdateYearlyControls();
+  void UpdateDayFrequencyControls();
+  void UpdateEndControls();
+  void UpdateTestControls();
+
+  void KeepRandomBoundsApart();
+  void SetUpperBoundAbove(std::int32_t lower);
+
+  void StoreAndClose();
+
+  void RunTest();
+  void ShowTestRunning(bool running);
+
+  void LoadStart(IOrbSchedule& schedule);
+  void LoadRecurringKind(IOrbSchedule& schedule);
+  void LoadDaily(IOrbSchedule& schedule);
+  void LoadWeekly(IOrbSchedule& schedule);
+  void LoadMonthly(IOrbSchedule& schedule);
+  void LoadYearly(IOrbSchedule& schedule);
+  void LoadEnd(IOrbSchedule& schedule);
+  void LoadDayFrequency(IOrbSchedule& schedule);
+  void ShowIndexValue(QComboBox* box, std::int32_t value);
+  void ShowInterval(std::uint32_t interval, QComboBox* unit, TOrbEdit* number);
+
+  void StoreOneShot(IOrbSchedule& schedule);
+  void StoreKind(IOrbSchedule& schedule);
+  void StoreDaily(IOrbSchedule& schedule);
+  void StoreWeekly(IOrbSchedule& schedule);
+  void StoreMonthly(IOrbSchedule& schedule);
+  void StoreYearly(IOrbSchedule& schedule);
+  void StoreDayFrequency(IOrbSchedule& schedule);
+  void StoreEnd(IOrbSchedule& schedule);
+  TTimeStamp StartPoint() const;
+  TTimeStamp EndPoint() const;
+
+  std::array<QRadioButton*, 5> KindButtons() const;
+  std::array<QRadioButton*, 4> EndButtons() const;
+
+  std::unique_ptr<Ui::TFrmScheduleEditor> ui;
+  TIntfPtr<IOrbSchedule> FTestSchedule;
+  TIntfPtr<IOrbSchedule> FSchedule;
+  bool FTestRunning = false;
+  TRynTestLog FLog;
+};

@@ -1,0 +1,50 @@
+// The test run in the editor dialog: Run stores the settings into the dialog's own schedule
+// and lists its events in the log until the schedule ends or Stop is pressed.
+#include "editor/RynDsgnConsts.h"
+#include "editor/RynScheduleEditorForm.h"
+#include "engine/OrbScheduleTestRun.h"
+#include "toolkit/qt/OrbApplication.h"
+#include "ui_RynScheduleEditorForm.h"
+
+// A click while a run is in progress arrives through the run's event pump and only clears
+// the run flag; the running loop ends at its next test of it.
+void TFrmScheduleEditor::btnTestClick() {
+  if (FTestRunning) {
+    FTestRunning = false;
+    return;
+  }
+  OrbHandleExceptions([this] { RunTest(); });
+}
+
+void TFrmScheduleEditor::RunTest() {
+  FTestRunning = true;
+  ShowTestRunning(true);
+  try {
+    SaveToSchedule(*FTestSchedule);
+    FLog.Clear();
+    const TScheduleTestHooks hooks{
+        [this](std::string_view line) { FLog.Append(line); },
+        [this] { return FTestRunning; },
+        &TOrbApplication::ProcessMessages,
+    };
+    RunScheduleTest(*FTestSchedule, ui->cxStartToday->isChecked(),
+                    ui->cxCountMissedEvents->isChecked(), hooks);
+  } catch (...) {
+    ShowTestRunning(false);
+    throw;
+  }
+  ShowTestRunning(false);
+}
+
+// Idle shows "Run" with OK and Cancel enabled; running shows "Stop" with both disabled.
+// Ending a run shows the lines still waiting for the log.
+void TFrmScheduleEditor::ShowTestRunning(bool running) {
+  if (!running) {
+    FLog.Flush();
+    FTestRunning = false;
+  }
+  ui->btnTest->setText(
+      QString::fromStdString(running ? ryndsgnconsts::rsstop : ryndsgnconsts::rsrun));
+  ui->btnOk->setEnabled(!running);
+  ui->btnCancel->setEnabled(!running);
+}

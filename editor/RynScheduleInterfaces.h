@@ -1,0 +1,14 @@
+// The sub-interfaces of a schedule as the dialog reaches them.
+#pragma once
+
+#include "editor/RynDsgnConsts.h"
+#include "engine/OrbSchedule.h"
+
+// Interface I of the schedule; a schedule that does not offer it has settings the dialog
+// cannot show or store, which raises EOrbScheduleError "Invalid schedule settings found.".
+template <class I>
+TIntfPtr<I> SubSchedule(IOrbSchedule& schedule) {
+  TIntfPtr<I> found = Query<I>(&schedule);
+  if (!found) RaiseScheduleError(ryndsgnconsts::rseinvalidschedulesettingsfound);
+  return found;
+}
