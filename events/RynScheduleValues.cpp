@@ -99,26 +99,9 @@ TScheduleValue EnumValue(E value, std::string_view name) {
 }
 
 TScheduleWeekDays AsWeekDays(std::size_t key, const TScheduleValue& value) {
-  if (std::holds_alternative<std::int64_t>(value)) {
-    const auto low = static_cast<std::uint8_t>(As<std::int64_t>(key, value) & 0xFF);
-    return TScheduleWeekDays::FromBits(low & kAllWeekDays);
-  }
-  TScheduleWeekDays days;
-  for (const std::string& name : As<TScheduleSetNames>(key, value).Names) {
-    const std::optional<TScheduleWeekDay> day = WeekDayFromName(name);
-    if (!day) throw EReadError(Format("Unknown set member %s for %s", name.c_str(), KeyName(key)));
-    days.Include(*day);
-  }
-  return days;
-}
-
-TScheduleSetNames WeekDayNames(TScheduleWeekDays days) {
-  TScheduleSetNames set;
-  for (std::uint8_t d = 0; d < 7; ++d) {
-    const auto day = static_cast<TScheduleWeekDay>(d);
-    if (days.Contains(day)) set.Names.emplace_back(WeekDayName(day));
-  }
-  return set;
+  if (const auto* n = std::get_if<std::int64_t>(&value))
+    return TScheduleWeekDays::FromBits(static_cast<std::uint8_t>(*n & kAllWeekDays));
+  return TScheduleWeekDays::FromBits(As<TScheduleWeekDays>(key, value).Bits() & kAllWeekDays);
 }
 
 TScheduleValue Unsigned(std::uint32_t v) {
@@ -179,7 +162,7 @@ TScheduleValue KindValue(IOrbSchedule& s, std::size_t key) {
     case kDailyInterval:
       return Unsigned(Daily(s)->Interval());
     case kWeeklyDaysOfWeek:
-      return WeekDayNames(Weekly(s)->DaysOfWeek());
+      return Weekly(s)->DaysOfWeek();
     case kWeeklyInterval:
       return Unsigned(Weekly(s)->Interval());
     case kMonthlyIndexKind: {
@@ -273,20 +256,25 @@ bool ParseBoolean(std::string_view text) {
   BadText(text, "boolean");
 }
 
-TScheduleSetNames ParseSet(std::string_view text) {
+TScheduleWeekDays WeekDayOf(std::string_view text, std::string_view name) {
+  if (name.empty()) BadText(text, "set");
+  if (const std::optional<TScheduleWeekDay> day = WeekDayFromName(name)) return {*day};
+  throw EReadError(Format("Unknown set member %.*s for Weekly_DaysOfWeek",
+                          static_cast<int>(name.size()), name.data()));
+}
+
+TScheduleWeekDays ParseSet(std::string_view text) {
   if (text.size() < 2 || text.back() != ']') BadText(text, "set");
-  TScheduleSetNames set;
+  std::uint8_t bits = 0;
   std::string_view rest = Trim(text.substr(1, text.size() - 2));
   while (!rest.empty()) {
     const std::size_t comma = rest.find(',');
-    const std::string_view name = Trim(rest.substr(0, comma));
-    if (name.empty()) BadText(text, "set");
-    set.Names.emplace_back(name);
+    bits |= WeekDayOf(text, Trim(rest.substr(0, comma))).Bits();
     if (comma == std::string_view::npos) break;
     rest = rest.substr(comma + 1);
     if (Trim(rest).empty()) BadText(text, "set");
   }
-  return set;
+  return TScheduleWeekDays::FromBits(bits);
 }
 
 void AppendQuoted(std::string& out, const std::string& text) {
@@ -299,6 +287,15 @@ void AppendQuoted(std::string& out, const std::string& text) {
 }
 
 }  // namespace
+
+std::span<const std::string_view> WeekDayNames() {
+  static const std::array<std::string_view, 7> names = [] {
+    std::array<std::string_view, 7> n;
+    for (std::size_t d = 0; d < n.size(); ++d) n[d] = WeekDayName(static_cast<TScheduleWeekDay>(d));
+    return n;
+  }();
+  return names;
+}
 
 std::optional<std::size_t> FindScheduleKey(std::string_view name) {
   for (std::size_t k = 0; k < ScheduleKeyCount; ++k) {
@@ -408,10 +405,12 @@ std::string ScheduleValueText(const TScheduleValue& value) {
   } else if (const auto* b = std::get_if<bool>(&value)) {
     out = *b ? "True" : "False";
   } else {
+    const TScheduleWeekDays days = std::get<TScheduleWeekDays>(value);
     out = "[";
-    for (const std::string& name : std::get<TScheduleSetNames>(value).Names) {
+    for (std::size_t d = 0; d < WeekDayNames().size(); ++d) {
+      if (!days.Contains(static_cast<TScheduleWeekDay>(d))) continue;
       if (out.size() > 1) out += ", ";
-      out += name;
+      out += WeekDayNames()[d];
     }
     out += ']';
   }

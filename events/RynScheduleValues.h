@@ -11,10 +11,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
-#include <vector>
 
 #include "engine/OrbSchedule.h"
 
@@ -26,16 +26,13 @@ struct TScheduleIdent {
   friend bool operator==(const TScheduleIdent&, const TScheduleIdent&) = default;
 };
 
-// The member names of a set, in stream order.
-struct TScheduleSetNames {
-  std::vector<std::string> Names;
-  friend bool operator==(const TScheduleSetNames&, const TScheduleSetNames&) = default;
-};
-
 // One value as the stream holds it: string, identifier, integer (of any width), Boolean or
-// set.
+// set (the only set value is the week days).
 using TScheduleValue =
-    std::variant<std::string, TScheduleIdent, std::int64_t, bool, TScheduleSetNames>;
+    std::variant<std::string, TScheduleIdent, std::int64_t, bool, TScheduleWeekDays>;
+
+// The names of the week days by ordinal, as a set value lists them.
+std::span<const std::string_view> WeekDayNames();
 
 struct TScheduleKey {
   std::string_view Name;
@@ -86,9 +83,9 @@ TScheduleValue ScheduleValue(IOrbSchedule& schedule, std::size_t key);
 // - A value of the wrong kind raises EReadError; an integer outside the key's range (0 to
 //   4,294,967,295, or the signed 32-bit range for the IndexValue keys) too.
 // - A name that is no value of its enumeration: EReadError.
-// - The week days accept a set of names or an integer whose low byte holds them (bit 0
-//   Monday .. bit 6 Sunday; bit 7 is dropped); a set without any day raises
-//   EOrbScheduleError "At least one day of the week should be specified".
+// - The week days accept a set or an integer whose low byte holds them (bit 0 Monday ..
+//   bit 6 Sunday; bit 7 is dropped); a set without any day raises EOrbScheduleError
+//   "At least one day of the week should be specified".
 // - A stamp text that does not read raises EConvertError (see ScheduleStampFromText).
 // - Whatever the setter rejects raises its EOrbScheduleError, or error 23 for a key of a
 //   kind that is not the schedule's current one.
@@ -100,7 +97,7 @@ void ApplyScheduleValue(IOrbSchedule& schedule, std::string_view key, const TSch
 // A value in its text form, read as the kind the key calls for: a string quoted with single
 // quotes (a doubled quote inside) or, unquoted, taken as it stands; an identifier bare; an
 // integer in decimal or $hex; True or False; a set as "[name, name]" or an integer.
-// Malformed text raises EConvertError.
+// Malformed text raises EConvertError; a set member that names no week day, EReadError.
 TScheduleValue ParseScheduleValueText(TScheduleValueKind kind, std::string_view text);
 
 // ParseScheduleValueText for the key's kind, then ApplyScheduleValue.

@@ -1,0 +1,25 @@
+// The container of scheduled events: an owned collection of TRynEventCollectionItem. The
+// owner (any persistent object, usually the form that publishes the collection) is not
+// owned by it. Creating a collection creates no schedule thread; its items do.
+#pragma once
+
+#include "events/RynEventCollectionItem.h"
+#include "toolkit/Collection.h"
+
+class TRynEventCollection : public TOwnedCollection {
+ public:
+  explicit TRynEventCollection(TPersistent* owner)
+      : TOwnedCollection(owner, ItemClassOf<TRynEventCollectionItem>()) {}
+
+  std::string_view ClassName() const override { return "TRynEventCollection"; }
+
+  TRynEventCollectionItem* Add() {
+    return static_cast<TRynEventCollectionItem*>(TCollection::Add());
+  }
+  TRynEventCollectionItem* Insert(int index) {
+    return static_cast<TRynEventCollectionItem*>(TCollection::Insert(index));
+  }
+  TRynEventCollectionItem* Items(int index) const {
+    return static_cast<TRynEventCollectionItem*>(TCollection::Items(index));
+  }
+};
