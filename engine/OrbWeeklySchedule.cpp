@@ -54,7 +54,7 @@ void TOrbWeeklySchedule::SetDaysOfWeek(TScheduleWeekDays value) {
   // A set without any of the seven days (the empty set, or only the "no day" bit) would leave
   // the schedule without a day to fire on.
   if ((value.Bits() & AllWeekDays) == 0) RaiseScheduleError(orbresources::rsschedulenodayspecified);
-  FDaysOfWeek = value;
+  FDaysOfWeek = TScheduleWeekDays::FromBits(value.Bits() & AllWeekDays);  // bit 7 names no day
 }
 
 void TOrbWeeklySchedule::SetInterval(std::uint32_t value) {
