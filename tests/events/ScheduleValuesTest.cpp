@@ -1,0 +1,380 @@
+#include "events/RynScheduleValues.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/OrbResources.h"
+#include "toolkit/DateUtils.h"
+#include "toolkit/StreamValues.h"
+
+namespace {
+
+using enum TScheduleRecurringKind;
+using enum TScheduleEndKind;
+using enum TScheduleIndexKind;
+using enum TScheduleWeekDay;
+
+// 7 May 2013, 14:03:09, when every schedule of these tests is created.
+TDateTime May7() {
+  return EncodeDate(2013, 5, 7) + (14 * 3600 + 3 * 60 + 9) / 86400.0;
+}
+
+class ScheduleValues : public ::testing::Test {
+ protected:
+  TFixedClock FClock{May7()};
+};
+
+// "Key=text" for every key the schedule writes, in order.
+std::vector<std::string> Persisted(IOrbSchedule& s) {
+  std::vector<std::string> lines;
+  const auto written = ScheduleKeysWritten(s);
+  for (std::size_t k = 0; k < ScheduleKeyCount; ++k) {
+    if (written[k])
+      lines.push_back(std::string(ScheduleKeys[k].Name) + "=" +
+                      ScheduleValueText(ScheduleValue(s, k)));
+  }
+  return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& l : lines) out += l + "\n";
+  return out;
+}
+
+using TSetup = std::function<void(IOrbSchedule&)>;
+
+struct TKindRow {
+  const char* What;
+  TSetup Setup;
+  std::vector<std::string> Expected;
+};
+
+void Daily(IOrbSchedule& s) {
+  s.SetRecurringType(srkDaily);
+}
+
+const std::string kStart = "StartDate='2013/05/07 14:03:09.000'";
+const std::vector<std::string> kFreqDefaults = {"Freq_StartTime=0", "Freq_EndTime=86399999",
+                                                "Freq_Interval=500", "Freq_Interval2=0"};
+
+std::vector<std::string> Lines(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> all;
+  for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
+std::vector<TKindRow> KindRows() {
+  return {
+      {"one-shot", [](IOrbSchedule&) {}, {kStart}},
+      {"daily every weekday",
+       [](IOrbSchedule& s) {
+         Daily(s);
+         Query<IOrbDailySchedule>(&s)->SetEveryWeekDay(true);
+       },
+       Lines({{kStart, "RecurringType=srkDaily", "EndType=sekNone"},
+              kFreqDefaults,
+              {"Daily_EveryWeekDay=True"}})},
+      {"daily every 3rd day, ending at a date",
+       [](IOrbSchedule& s) {
+         Daily(s);
+         Query<IOrbDailySchedule>(&s)->SetInterval(3);
+         s.SetEndType(sekDate);
+         s.SetEndDate(TTimeStamp{43'200'000, s.StartDate().Date + 1});
+       },
+       Lines({{kStart, "RecurringType=srkDaily", "EndType=sekDate",
+               "EndDate='2013/05/08 12:00:00.000'"},
+              kFreqDefaults,
+              {"Daily_EveryWeekDay=False", "Daily_Interval=3"}})},
+      {"weekly Monday and Friday after 7 events",
+       [](IOrbSchedule& s) {
+         s.SetRecurringType(srkWeekly);
+         Query<IOrbWeeklySchedule>(&s)->SetDaysOfWeek({swdFriday, swdMonday});
+         Query<IOrbWeeklySchedule>(&s)->SetInterval(2);
+         s.SetEndType(sekTriggerCount);
+         s.SetEndCount(7);
+       },
+       Lines({{kStart, "RecurringType=srkWeekly", "EndType=sekTriggerCount", "EndCount=7"},
+              kFreqDefaults,
+              {"Weekly_DaysOfWeek=[swdMonday, swdFriday]", "Weekly_Interval=2"}})},
+      {"monthly on day 15 after 4 days, every 10 minutes from 8 to 18",
+       [](IOrbSchedule& s) {
+         s.SetRecurringType(srkMonthly);
+         auto f = Query<IOrbScheduleDayFrequency>(&s);
+         f->SetStartTime(8 * 3'600'000);
+         f->SetEndTime(18 * 3'600'000);
+         f->SetInterval(600'000);
+         Query<IOrbMonthlySchedule>(&s)->SetDay(15);
+         s.SetEndType(sekDayCount);
+         s.SetEndCount(4);
+       },
+       Lines({{kStart, "RecurringType=srkMonthly", "EndType=sekDayCount", "EndCount=4",
+               "Freq_StartTime=28800000", "Freq_EndTime=64800000", "Freq_Interval=600000",
+               "Freq_Interval2=0", "Monthly_IndexKind=sikNone", "Monthly_Day=15",
+               "Monthly_Interval=1"}})},
+      {"monthly on the last weekday",
+       [](IOrbSchedule& s) {
+         s.SetRecurringType(srkMonthly);
+         auto m = Query<IOrbMonthlySchedule>(&s);
+         m->SetIndexKind(sikWeekDay);
+         m->SetIndexValue(-1);
+         m->SetInterval(3);
+       },
+       Lines({{kStart, "RecurringType=srkMonthly", "EndType=sekNone"},
+              kFreqDefaults,
+              {"Monthly_IndexKind=sikWeekDay", "Monthly_IndexValue=-1", "Monthly_Interval=3"}})},
+      {"yearly on 29 February, random times",
+       [](IOrbSchedule& s) {
+         s.SetRecurringType(srkYearly);
+         auto f = Query<IOrbScheduleDayFrequency>(&s);
+         f->SetInterval(1000);
+         f->SetInterval2(5000);
+         auto y = Query<IOrbYearlySchedule>(&s);
+         y->SetDay(29);
+         y->SetMonth(2);
+         y->SetInterval(4);
+       },
+       Lines(
+           {{kStart, "RecurringType=srkYearly", "EndType=sekNone", "Freq_StartTime=0",
+             "Freq_EndTime=86399999", "Freq_Interval=1000", "Freq_Interval2=5000",
+             "Yearly_IndexKind=sikNone", "Yearly_Day=29", "Yearly_Month=2", "Yearly_Interval=4"}})},
+      {"yearly on the 2nd day of March",
+       [](IOrbSchedule& s) {
+         s.SetRecurringType(srkYearly);
+         auto y = Query<IOrbYearlySchedule>(&s);
+         y->SetIndexKind(sikDay);
+         y->SetIndexValue(2);
+         y->SetMonth(3);
+       },
+       Lines({{kStart, "RecurringType=srkYearly", "EndType=sekNone"},
+              kFreqDefaults,
+              {"Yearly_IndexKind=sikDay", "Yearly_IndexValue=2", "Yearly_Month=3",
+               "Yearly_Interval=1"}})},
+      {"daily with an end date never set",
+       [](IOrbSchedule& s) {
+         Daily(s);
+         s.SetEndType(sekDate);
+       },
+       Lines({{kStart, "RecurringType=srkDaily", "EndType=sekDate",
+               "EndDate='0000/00/00 00:00:00.000'"},
+              kFreqDefaults,
+              {"Daily_EveryWeekDay=True"}})},
+      {"counts of 2^31 and more",
+       [](IOrbSchedule& s) {
+         Daily(s);
+         s.SetEndType(sekTriggerCount);
+         s.SetEndCount(4'294'967'295u);
+         Query<IOrbDailySchedule>(&s)->SetInterval(3'000'000'000u);
+       },
+       Lines({{kStart, "RecurringType=srkDaily", "EndType=sekTriggerCount", "EndCount=4294967295"},
+              kFreqDefaults,
+              {"Daily_EveryWeekDay=False", "Daily_Interval=3000000000"}})},
+      {"start with a whole day in Time",
+       [](IOrbSchedule& s) {
+         s.SetStartDate(TTimeStamp{86'400'000, s.StartDate().Date});
+       },
+       {"StartDate='2013/05/08 00:00:00.000'"}},
+  };
+}
+
+TEST_F(ScheduleValues, EachKindWritesItsKeysInOrder) {
+  for (const auto& row : KindRows()) {
+    auto s = CreateSchedule();
+    row.Setup(*s);
+    EXPECT_EQ(Joined(Persisted(*s)), Joined(row.Expected)) << row.What;
+  }
+}
+
+TEST_F(ScheduleValues, WriteThenReadReproducesEveryPersistedValue) {
+  for (const auto& row : KindRows()) {
+    if (std::string(row.What) == "start with a whole day in Time") continue;  // same instant
+    auto original = CreateSchedule();
+    row.Setup(*original);
+    TIntfPtr<IOrbSchedule> copy;
+    {
+      TFixedClock later(May7() + 3.25);  // the copy is made on another day
+      copy = CreateSchedule();
+    }
+    const auto written = ScheduleKeysWritten(*original);
+    for (std::size_t k = 0; k < ScheduleKeyCount; ++k) {
+      if (!written[k]) continue;
+      ASSERT_NO_THROW(ApplyScheduleValue(*copy, k, ScheduleValue(*original, k)))
+          << row.What << ": " << ScheduleKeys[k].Name;
+    }
+    EXPECT_EQ(Joined(Persisted(*copy)), Joined(Persisted(*original))) << row.What;
+    EXPECT_EQ(copy->TriggerCount(), 0) << row.What;
+    EXPECT_EQ(copy->DayCount(), 0) << row.What;
+    EXPECT_EQ(copy->LastTriggered(), (TTimeStamp{0, 0})) << row.What;
+  }
+}
+
+TEST_F(ScheduleValues, WeekDaysReadFromAnInteger) {
+  const struct {
+    std::int64_t Value;
+    const char* Expected;
+  } rows[] = {
+      {17, "[swdMonday, swdFriday]"},
+      {127,
+       "[swdMonday, swdTuesday, swdWednesday, swdThursday, swdFriday, swdSaturday, "
+       "swdSunday]"},
+      {128 | 64, "[swdSunday]"},  // the bit that names no day is dropped
+      {256 + 2, "[swdTuesday]"},  // only the low byte counts
+  };
+  for (const auto& row : rows) {
+    auto s = CreateSchedule();
+    s->SetRecurringType(srkWeekly);
+    ApplyScheduleValue(*s, "Weekly_DaysOfWeek", TScheduleValue{row.Value});
+    EXPECT_EQ(ScheduleValueText(Query<IOrbWeeklySchedule>(s)->DaysOfWeek()), row.Expected)
+        << row.Value;
+  }
+}
+
+TEST_F(ScheduleValues, NamesAreFoundWithoutRegardToCase) {
+  auto s = CreateSchedule();
+  ApplyScheduleValueText(*s, "recurringtype", "SRKMONTHLY");
+  ApplyScheduleValueText(*s, "Monthly_IndexKind", "sikweekendday");
+  EXPECT_EQ(s->RecurringType(), srkMonthly);
+  EXPECT_EQ(Query<IOrbMonthlySchedule>(s)->IndexKind(), sikWeekendDay);
+  s->SetRecurringType(srkWeekly);
+  ApplyScheduleValueText(*s, "Weekly_DaysOfWeek", "[SWDsunday , swdMonday]");
+  EXPECT_EQ(Query<IOrbWeeklySchedule>(s)->DaysOfWeek(), (TScheduleWeekDays{swdMonday, swdSunday}));
+}
+
+TEST_F(ScheduleValues, AnOrdinalWithoutANameSurvivesWriteAndRead) {
+  auto s = CreateSchedule();
+  s->SetRecurringType(static_cast<TScheduleRecurringKind>(9));
+  s->SetEndType(static_cast<TScheduleEndKind>(7));
+  const TScheduleValue kind = ScheduleValue(*s, 1);
+  EXPECT_EQ(ScheduleValueText(kind), "9");
+  auto copy = CreateSchedule();
+  ApplyScheduleValue(*copy, 1, kind);
+  ApplyScheduleValue(*copy, 2, ScheduleValue(*s, 2));
+  EXPECT_EQ(static_cast<int>(copy->RecurringType()), 9);
+  EXPECT_EQ(static_cast<int>(copy->EndType()), 7);
+}
+
+// How a value read back fails: the error class, by a check, and its message.
+struct TFailRow {
+  const char* Key;
+  const char* Text;  // value text, read as the key's kind
+  TScheduleRecurringKind Kind;
+  const char* Error;  // "read", "convert", "schedule" or "kind"
+  const char* Message;
+};
+
+const char* ErrorClass(const std::exception& e) {
+  if (dynamic_cast<const EReadError*>(&e)) return "read";
+  if (dynamic_cast<const EOrbScheduleError*>(&e)) return "schedule";
+  if (dynamic_cast<const EConvertError*>(&e)) return "convert";
+  if (dynamic_cast<const EInOutError*>(&e)) return "kind";
+  return "other";
+}
+
+TEST_F(ScheduleValues, RefusedValuesRaiseTheirErrorsAndChangeNothing) {
+  const TFailRow rows[] = {
+      {"StartDate", "'2013/05/07 14:03:09'", srkOneShot, "convert", "\"\" is an invalid integer"},
+      {"StartDate", "'2013/02/30 00:00:00.000'", srkOneShot, "convert",
+       "2013-2-30 is not a valid date specification"},
+      {"EndDate", "'x013/01/01 00:00:00.000'", srkDaily, "convert",
+       "\"x013\" is an invalid integer"},
+      {"EndCount", "4294967296", srkDaily, "read", "Value 4294967296 out of range for EndCount"},
+      {"EndCount", "-1", srkDaily, "read", "Value -1 out of range for EndCount"},
+      {"Monthly_IndexValue", "2147483648", srkMonthly, "read",
+       "Value 2147483648 out of range for Monthly_IndexValue"},
+      {"RecurringType", "srkHourly", srkOneShot, "read",
+       "Unknown value srkHourly for RecurringType"},
+      {"Weekly_DaysOfWeek", "[swdMonday, swdFunday]", srkWeekly, "read",
+       "Unknown set member swdFunday for Weekly_DaysOfWeek"},
+      {"Weekly_DaysOfWeek", "[]", srkWeekly, "schedule",
+       "At least one day of the week should be specified"},
+      {"Weekly_DaysOfWeek", "0", srkWeekly, "schedule",
+       "At least one day of the week should be specified"},
+      {"Weekly_DaysOfWeek", "128", srkWeekly, "schedule",
+       "At least one day of the week should be specified"},
+      {"Monthly_Day", "0", srkMonthly, "schedule", "Day values should fall in the range 1 .. 31"},
+      {"Yearly_Month", "13", srkYearly, "schedule",
+       "Month values should fall in the range 1 .. 12"},
+      {"Weekly_Interval", "0", srkWeekly, "schedule", "Interval should be larger than 0"},
+      {"Freq_EndTime", "86400000", srkDaily, "schedule", "Invalid time specification"},
+      {"Daily_Interval", "2", srkWeekly, "kind", nullptr},
+      {"Yearly_Day", "1", srkMonthly, "kind", nullptr},
+      {"Daily_EveryWeekDay", "yes", srkDaily, "convert", "\"yes\" is not a valid boolean"},
+      {"Freq_Interval", "1O", srkDaily, "convert", "\"1O\" is an invalid integer"},
+      {"Weekly_DaysOfWeek", "[swdMonday", srkWeekly, "convert",
+       "\"[swdMonday\" is not a valid set"},
+      {"Weekly_DaysOfWeek", "[swdMonday,]", srkWeekly, "convert",
+       "\"[swdMonday,]\" is not a valid set"},
+      {"StartDate", "'unterminated", srkOneShot, "convert",
+       "\"'unterminated\" is not a valid quoted string"},
+      {"Yearly_Interval2", "1", srkYearly, "read", "Unknown schedule value Yearly_Interval2"},
+  };
+  for (const auto& row : rows) {
+    auto s = CreateSchedule();
+    s->SetRecurringType(row.Kind);
+    const auto before = Persisted(*s);
+    try {
+      ApplyScheduleValueText(*s, row.Key, row.Text);
+      ADD_FAILURE() << row.Key << "=" << row.Text << ": accepted";
+    } catch (const std::exception& e) {
+      EXPECT_STREQ(ErrorClass(e), row.Error) << row.Key << "=" << row.Text << ": " << e.what();
+      if (row.Message) {
+        EXPECT_STREQ(e.what(), row.Message) << row.Key << "=" << row.Text;
+      }
+    }
+    EXPECT_EQ(Joined(Persisted(*s)), Joined(before)) << row.Key << "=" << row.Text;
+  }
+}
+
+TEST_F(ScheduleValues, ValuesOfTheWrongKindAreReadErrors) {
+  const struct {
+    const char* Key;
+    TScheduleValue Value;
+  } rows[] = {
+      {"StartDate", std::int64_t{5}},
+      {"EndCount", std::string("5")},
+      {"EndCount", true},
+      {"RecurringType", std::string("srkDaily")},
+      {"Daily_EveryWeekDay", std::int64_t{1}},
+      {"Weekly_DaysOfWeek", TScheduleIdent{"swdMonday"}},
+      {"Monthly_IndexKind", TScheduleWeekDays{swdMonday}},
+  };
+  for (const auto& row : rows) {
+    auto s = CreateSchedule();
+    s->SetRecurringType(srkDaily);
+    const std::string key = row.Key;
+    if (key.starts_with("Weekly")) s->SetRecurringType(srkWeekly);
+    if (key.starts_with("Monthly")) s->SetRecurringType(srkMonthly);
+    try {
+      ApplyScheduleValue(*s, row.Key, row.Value);
+      ADD_FAILURE() << row.Key << ": accepted " << ScheduleValueText(row.Value);
+    } catch (const EReadError& e) {
+      EXPECT_EQ(e.Message(), "Invalid property value for " + key) << row.Key;
+    }
+  }
+}
+
+TEST_F(ScheduleValues, ValueTextForms) {
+  const struct {
+    TScheduleValueKind Kind;
+    const char* Text;
+    const char* Rendered;
+  } rows[] = {
+      {TScheduleValueKind::String, "'it''s'", "'it''s'"},
+      {TScheduleValueKind::String, "2013/05/07 14:03:09.000", "'2013/05/07 14:03:09.000'"},
+      {TScheduleValueKind::Ident, " srkDaily ", "srkDaily"},
+      {TScheduleValueKind::Integer, "$FF", "255"},
+      {TScheduleValueKind::Integer, "-12", "-12"},
+      {TScheduleValueKind::Boolean, "true", "True"},
+      {TScheduleValueKind::Set, "[]", "[]"},
+      {TScheduleValueKind::Set, "17", "17"},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(ScheduleValueText(ParseScheduleValueText(row.Kind, row.Text)), row.Rendered)
+        << row.Text;
+  }
+}
+
+}  // namespace
