@@ -11,6 +11,10 @@ class TRynEventCollection : public TOwnedCollection {
   explicit TRynEventCollection(TPersistent* owner)
       : TOwnedCollection(owner, ItemClassOf<TRynEventCollectionItem>()) {}
 
+  // Clears the items under the schedule thread's lock, so that its walk never meets an item
+  // being destroyed.
+  ~TRynEventCollection() override;
+
   std::string_view ClassName() const override { return "TRynEventCollection"; }
 
   TRynEventCollectionItem* Add() {

@@ -1,0 +1,110 @@
+#include "toolkit/ComponentList.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <thread>
+
+#include "toolkit/Collection.h"
+
+namespace {
+
+// Tells when it is destroyed.
+class TTracked : public TComponent {
+ public:
+  explicit TTracked(bool* destroyed = nullptr) : TComponent(nullptr), FDestroyed(destroyed) {}
+  ~TTracked() override {
+    if (FDestroyed) *FDestroyed = true;
+  }
+
+ private:
+  bool* FDestroyed;
+};
+
+TEST(ComponentList, DropsAComponentWhenItIsDestroyed) {
+  TComponentList list;
+  auto a = std::make_unique<TTracked>();
+  auto b = std::make_unique<TTracked>();
+  auto c = std::make_unique<TTracked>();
+  list.Add(a.get());
+  list.Add(b.get());
+  list.Add(c.get());
+  list.Add(b.get());  // listed twice: both entries go
+  b.reset();
+  ASSERT_EQ(list.Count(), 2);
+  EXPECT_EQ(list.Items(0), a.get());
+  EXPECT_EQ(list.Items(1), c.get());
+  a.reset();
+  EXPECT_EQ(list.Count(), 1);
+  EXPECT_EQ(list.IndexOf(c.get()), 0);
+}
+
+TEST(ComponentList, DoesNotOwnItsEntriesByDefault) {
+  bool destroyed = false;
+  auto a = std::make_unique<TTracked>(&destroyed);
+  {
+    TComponentList list;
+    EXPECT_FALSE(list.OwnsObjects());
+    list.Add(a.get());
+    list.Delete(0);
+    list.Add(a.get());
+  }
+  EXPECT_FALSE(destroyed);
+  a.reset();  // no notification reaches the list that is gone
+  EXPECT_TRUE(destroyed);
+}
+
+TEST(ComponentList, AnOwningListDestroysItsEntries) {
+  bool first = false;
+  bool second = false;
+  {
+    TComponentList list(true);
+    list.Add(new TTracked(&first));
+    list.Add(new TTracked(&second));
+    list.Delete(0);
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(second);
+  }
+  EXPECT_TRUE(second);
+}
+
+TEST(ComponentList, RemoveTakesOutWithoutDestroying) {
+  TComponentList list(true);
+  TTracked a;
+  TTracked b;
+  list.Add(&a);
+  list.Insert(0, &b);
+  EXPECT_EQ(list.Remove(&a), 1);
+  EXPECT_EQ(list.Remove(&a), -1);
+  EXPECT_EQ(list.Remove(&b), 0);
+  EXPECT_EQ(list.Count(), 0);
+}
+
+TEST(ComponentList, RefusesIndexesOutsideTheList) {
+  TComponentList list;
+  TTracked a;
+  list.Add(&a);
+  const int bad[] = {-1, 1, 7};
+  for (int index : bad) {
+    EXPECT_THROW(list.Items(index), EListError) << index;
+    EXPECT_THROW(list.Delete(index), EListError) << index;
+  }
+  EXPECT_THROW(list.Insert(2, &a), EListError);
+  EXPECT_EQ(list.Count(), 1);
+}
+
+TEST(ComponentList, RemovalOnDestructionTakesTheGivenLock) {
+  TCriticalSection guard;
+  TComponentList list(false, &guard);
+  auto a = std::make_unique<TTracked>();
+  list.Add(a.get());
+  guard.Enter();
+  std::thread destroyer([&] { a.reset(); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(list.Count(), 1);  // the destroying thread waits for the lock
+  guard.Leave();
+  destroyer.join();
+  EXPECT_EQ(list.Count(), 0);
+}
+
+}  // namespace
