@@ -32,6 +32,11 @@ std::uint32_t TBinaryObjectReader::ReadUInt32(std::string_view what) {
   return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
+void TBinaryObjectReader::SetPosition(std::size_t pos) {
+  if (pos > FData.size()) Fail("Position beyond the end of the stream");
+  FPos = pos;
+}
+
 void TBinaryObjectReader::ReadSignature() {
   if (Remaining() < 4 || FData.substr(FPos, 4) != "TPF0")
     Fail("Invalid stream format: signature \"TPF0\" expected");

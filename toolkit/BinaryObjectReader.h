@@ -51,6 +51,9 @@ class TBinaryObjectReader {
   void SkipValue();
 
   std::size_t Position() const { return FPos; }
+  // Back to an offset met before (at most the size of the data).
+  void SetPosition(std::size_t pos);
+  std::string_view Data() const { return FData; }
   std::size_t Remaining() const { return FData.size() - FPos; }
   [[noreturn]] void Fail(std::string_view what) const;
   [[noreturn]] void Fail(std::string_view what, std::size_t offset) const;

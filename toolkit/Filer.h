@@ -163,24 +163,36 @@ class TReader final : public TFiler {
   TBinaryObjectReader& Driver() { return FDriver; }
 
  private:
-  struct TFixup;
+  struct TFixup {
+    TPersistent* Instance;
+    const TPropInfo* Prop;
+    std::string Path;
+    std::size_t Offset;
+  };
   [[noreturn]] void Fail(std::string_view what) const;
-  void ReadProperty(TPersistent& instance, std::string_view name);
+  [[noreturn]] void FailAt(std::string_view what, std::size_t offset) const;
+  void ReadProperty(TPersistent& instance, std::string_view name, bool nested);
   void ReadPublished(TPersistent& instance, const TPropInfo& prop);
-  void ReadDefined(TPersistent& instance, std::string_view name);
+  void ReadDefined(TPersistent& instance, bool nested);
+  void ChainNextDefined();
   void ReadOneValue(TReaderProc reader);
   void ReadChild(TComponent& root, const TComponentClasses* classes, int depth);
   void ResolveFixups(TComponent& root);
   std::int64_t ReadIntegerValue(std::string_view expected);
+  std::string_view ReadStringBytes(std::string_view expected, std::string& wide);
+  void EnterNesting();
 
   TBinaryObjectReader FDriver;
   std::string FPropName;
-  bool FPending = false;  // FPropName still waits for a DefineProperty of that name
-  bool FHandled = false;
+  std::size_t FPropOffset = 0;  // where the name of FPropName starts
+  bool FPending = false;        // FPropName still waits for a DefineProperty of that name
+  bool FHandled = false;        // some DefineProperty consumed a value in this pass
+  bool FChain = false;          // a matched value may hand over to the next stream name
   TPersistent* FInstance = nullptr;
   int FDepth = 0;
   std::vector<TFixup> FFixups;
   std::vector<TComponent*> FLoaded;
+  std::vector<const TCollection*> FCollectionsRead;
 };
 
 // The whole binary stream ("TPF0" and the root) of a component.
