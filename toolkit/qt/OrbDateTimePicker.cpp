@@ -25,6 +25,9 @@ void TOrbDateTimePicker::setKind(TDateTimeKind kind) {
   FKind = kind;
   setCalendarPopup(kind == dtkDate);
   setDisplayFormat(kind == dtkDate ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("HH:mm:ss"));
+  // A format without a date section pins the range to the current date; the picker keeps
+  // a date part of any day all the same.
+  setDateTimeRange(NullValue(), LastValue());
 }
 
 void TOrbDateTimePicker::SetDateTime(TDateTime value) {

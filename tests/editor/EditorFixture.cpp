@@ -1,0 +1,49 @@
+#include "EditorFixture.h"
+
+#include <QEventLoop>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include "EditorTestApplication.h"
+#include "toolkit/qt/OrbQtDateTime.h"
+
+TDateTime TEditorFixture::CreationMoment() {
+  return EncodeDate(2024, 3, 4) + 0.5;
+}
+
+void TEditorFixture::Create() {
+  TakeErrors();
+  FClock.emplace(CreationMoment());
+  FDialog = std::make_unique<TFrmScheduleEditor>();
+  FDialog->show();
+  WaitIdle();
+}
+
+void TEditorFixture::Destroy() {
+  FDialog.reset();
+  FClock.reset();
+}
+
+void TEditorFixture::SetTime(const char* picker, int hours, int minutes, int seconds) const {
+  Picker(picker)->SetTimeOfDay(QTimeToDateTime(QTime(hours, minutes, seconds)));
+}
+
+void TEditorFixture::SetDate(const char* picker, int year, int month, int day) const {
+  Picker(picker)->SetDatePart(
+      EncodeDate(year, static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(day)));
+}
+
+void TEditorFixture::WaitIdle() {
+  QEventLoop loop;
+  QTimer::singleShot(5, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+QStringList TEditorFixture::TakeErrors() {
+  return TEditorTestApplication::Instance().TakeErrors();
+}
+
+QStringList TEditorFixture::LogLines() const {
+  const QString text = Get<QPlainTextEdit>("mmLog")->toPlainText();
+  return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}

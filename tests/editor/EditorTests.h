@@ -1,0 +1,10 @@
+// The editor test groups; each runs its Qt Test object and returns the number of failures.
+#pragma once
+
+int RunCreationStateTests(int argc, char** argv);
+int RunControlStateTests(int argc, char** argv);
+int RunBoundCheckTests(int argc, char** argv);
+int RunLoadTests(int argc, char** argv);
+int RunStoreTests(int argc, char** argv);
+int RunTestRunTests(int argc, char** argv);
+int RunOkButtonTests(int argc, char** argv);

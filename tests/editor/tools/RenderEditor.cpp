@@ -1,0 +1,65 @@
+// Renders the editor dialog in each of its kinds, and after a finished test run, to PNG files:
+//   editor_render <folder>      (QT_QPA_PLATFORM=offscreen works)
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cstdio>
+
+#include "editor/RynScheduleEditorForm.h"
+#include "toolkit/qt/OrbApplication.h"
+
+namespace {
+
+template <class T>
+T* Control(TFrmScheduleEditor& dialog, const char* name) {
+  return dialog.findChild<T*>(QString::fromLatin1(name));
+}
+
+bool Save(TFrmScheduleEditor& dialog, const QDir& folder, const char* name) {
+  dialog.AppEventsIdle();
+  QCoreApplication::processEvents();
+  const QString path = folder.filePath(QString::fromLatin1("editor-%1.png").arg(name));
+  const bool saved = dialog.grab().save(path);
+  std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+  return saved;
+}
+
+bool RenderKinds(TFrmScheduleEditor& dialog, const QDir& folder) {
+  const std::pair<const char*, const char*> kinds[] = {{"rbSingleShot", "oneshot"},
+                                                       {"rbDaily", "daily"},
+                                                       {"rbWeekly", "weekly"},
+                                                       {"rbMonthly", "monthly"},
+                                                       {"rbYearly", "yearly"}};
+  bool ok = true;
+  for (const auto& [button, name] : kinds) {
+    Control<QRadioButton>(dialog, button)->setChecked(true);
+    ok = Save(dialog, folder, name) && ok;
+  }
+  return ok;
+}
+
+// A daily schedule every hour from 08:00 to 17:00 for 40 events, run from its start.
+bool RenderTestRun(TFrmScheduleEditor& dialog, const QDir& folder) {
+  Control<QRadioButton>(dialog, "rbDaily")->setChecked(true);
+  Control<QRadioButton>(dialog, "rbFreqInterval")->setChecked(true);
+  Control<QLineEdit>(dialog, "edFreqInterval")->setText(QStringLiteral("60"));
+  Control<QRadioButton>(dialog, "rbTriggerCount")->setChecked(true);
+  Control<QLineEdit>(dialog, "edEventCount")->setText(QStringLiteral("40"));
+  Control<QCheckBox>(dialog, "cxStartToday")->setChecked(false);
+  Control<QPushButton>(dialog, "btnTest")->click();
+  return Save(dialog, folder, "testrun");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TOrbApplication app(argc, argv);
+  const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+  TFrmScheduleEditor dialog;
+  dialog.show();
+  const bool ok = RenderKinds(dialog, folder) && RenderTestRun(dialog, folder);
+  return ok ? 0 : 1;
+}
