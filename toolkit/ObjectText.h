@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/StreamValues.h"
+
 // The text form of a binary stream ("TPF0" and one object; bytes after it are ignored).
 // Malformed input raises EReadError naming the offset.
 std::string ObjectBinaryToText(std::string_view binary);
