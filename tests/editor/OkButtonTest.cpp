@@ -1,0 +1,149 @@
+// OK stores the settings into the edited schedule only when every setter accepts them;
+// otherwise it shows the error and the dialog stays open with the schedule untouched.
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "EditorFixture.h"
+#include "EditorTests.h"
+#include "RecordingSchedule.h"
+
+class TOkButtonTest : public QObject {
+  Q_OBJECT
+  TEditorFixture F;
+  TCallLog Log;
+  TIntfPtr<IOrbSchedule> Edited;
+
+  void PressOk() const { F.Get<QPushButton>("btnOk")->click(); }
+
+ private slots:
+  void init() {
+    F.Create();
+    Edited = CreateRecordingSchedule(Log);
+    F.Dialog().SetSchedule(Edited);
+    Log.clear();
+  }
+  void cleanup() {
+    Edited.reset();
+    F.Destroy();
+  }
+
+  void validSettingsAreStoredAndClose() {
+    F.Radio("rbWeekly")->setChecked(true);
+    F.Edit("edWeeklyInterval")->setText(QStringLiteral("3"));
+    PressOk();
+    QVERIFY(TEditorFixture::TakeErrors().isEmpty());
+    QVERIFY(!F.Dialog().isVisible());
+    QCOMPARE(F.Dialog().ModalResult(), TModalResult::mrOk);
+    QCOMPARE(Edited->RecurringType(), TScheduleRecurringKind::srkWeekly);
+    QCOMPARE(Query<IOrbWeeklySchedule>(Edited)->Interval(), 3u);
+    QVERIFY(!Log.empty());
+    QCOMPARE(Log.back(), std::string("Reset"));
+  }
+
+  void refusedSettingsKeepTheDialogOpen_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no interval") << "edWeeklyInterval"
+                                 << "0"
+                                 << "Interval should be larger than 0";
+    QTest::newRow("not a number") << "edWeeklyInterval"
+                                  << "two"
+                                  << "\"two\" is an invalid integer";
+    QTest::newRow("beyond 32 bits") << "edWeeklyInterval"
+                                    << "4294967296"
+                                    << "\"4294967296\" is out of range";
+    QTest::newRow("below 32 bits") << "edWeeklyInterval"
+                                   << "-2147483649"
+                                   << "\"-2147483649\" is out of range";
+    QTest::newRow("1200 hours") << "edFreqInterval"
+                                << "1200"
+                                << "\"1200\" Hours is out of range";
+    QTest::newRow("beyond 64 bits") << "edFreqInterval"
+                                    << "99999999999999999999"
+                                    << "\"99999999999999999999\" is an invalid integer";
+  }
+  void refusedSettingsKeepTheDialogOpen() {
+    QFETCH(QString, edit);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    F.Radio("rbWeekly")->setChecked(true);
+    F.Radio("rbFreqInterval")->setChecked(true);
+    F.Combo("cbFreqIntervalUnit")->setCurrentIndex(3);
+    F.Edit(edit.toLatin1().constData())->setText(text);
+    PressOk();
+    QCOMPARE(TEditorFixture::TakeErrors(), QStringList{message});
+    QVERIFY(F.Dialog().isVisible());
+    QCOMPARE(F.Dialog().ModalResult(), TModalResult::mrNone);
+    QCOMPARE(Log.size(), std::size_t{0});
+    QCOMPARE(Edited->RecurringType(), TScheduleRecurringKind::srkOneShot);
+  }
+
+  void largestUnsignedCountIsTaken() {
+    F.Radio("rbWeekly")->setChecked(true);
+    F.Radio("rbTriggerCount")->setChecked(true);
+    F.Edit("edEventCount")->setText(QStringLiteral("4294967295"));
+    PressOk();
+    QVERIFY(TEditorFixture::TakeErrors().isEmpty());
+    QCOMPARE(Edited->EndCount(), 4'294'967'295u);
+  }
+
+  void typedIndexValueBeyond32BitsIsRefused() {
+    F.Radio("rbMonthly")->setChecked(true);
+    F.Radio("rbMonthlyEveryIndex")->setChecked(true);
+    F.Combo("cbMonthlyIndexValue")->setEditText(QStringLiteral("3000000000"));
+    PressOk();
+    QCOMPARE(TEditorFixture::TakeErrors(), QStringList{"\"3000000000\" is out of range"});
+    QVERIFY(Log.empty());
+  }
+
+  void okBeforeAnyScheduleStoresNothing() {
+    F.Destroy();
+    F.Create();
+    F.Radio("rbWeekly")->setChecked(true);
+    PressOk();
+    QVERIFY(TEditorFixture::TakeErrors().isEmpty());
+    QCOMPARE(F.Dialog().ModalResult(), TModalResult::mrOk);
+    QVERIFY(!F.Dialog().Schedule());
+  }
+
+  void cancelLeavesTheScheduleUntouched() {
+    F.Radio("rbYearly")->setChecked(true);
+    F.Get<QPushButton>("btnCancel")->click();
+    QCOMPARE(F.Dialog().ModalResult(), TModalResult::mrCancel);
+    QVERIFY(Log.empty());
+  }
+
+  void showModalReturnsTheResult_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("result");
+    QTest::newRow("ok") << "btnOk" << static_cast<int>(TModalResult::mrOk);
+    QTest::newRow("cancel") << "btnCancel" << static_cast<int>(TModalResult::mrCancel);
+  }
+  void showModalReturnsTheResult() {
+    QFETCH(QString, button);
+    QFETCH(int, result);
+    F.Dialog().hide();
+    auto* pressed = F.Get<QPushButton>(button.toLatin1().constData());
+    QTimer::singleShot(0, pressed, &QPushButton::click);
+    QCOMPARE(static_cast<int>(F.Dialog().ShowModal()), result);
+  }
+
+  void escapeIsCancelUnlessCancelIsDisabled() {
+    F.Get("btnCancel")->setEnabled(false);
+    QTest::keyClick(&F.Dialog(), Qt::Key_Escape);
+    QVERIFY(F.Dialog().isVisible());
+    F.Get("btnCancel")->setEnabled(true);
+    QTest::keyClick(&F.Dialog(), Qt::Key_Escape);
+    QVERIFY(!F.Dialog().isVisible());
+    QCOMPARE(F.Dialog().ModalResult(), TModalResult::mrCancel);
+  }
+};
+
+int RunOkButtonTests(int argc, char** argv) {
+  TOkButtonTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "OkButtonTest.moc"
