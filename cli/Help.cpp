@@ -20,7 +20,9 @@ Options:
   --now STAMP     the clock stands still at this local time 'YYYY/MM/DD HH:MM:SS.mmm'
                   (the .mmm may be left out); default: the machine's clock
   --from-start    begin with the schedule's first event, not with the first one after now
-  --no-missed     do not count the events before now (they are counted by default)
+  --no-missed     do not count the events before now; they are counted by default, one
+                  step per event since the start, which takes long for a schedule with
+                  events every few milliseconds that started long ago
   --max N         stop after N lines (N >= 1); default: until the schedule ends
   --file FORM.txt run the schedule of the first event item in the text form of a
                   component stream (as the test application writes it)

@@ -1,0 +1,188 @@
+// orbsched --file: the schedule of an event item in a form file written by the stream writer.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/OrbSchedule.h"
+#include "events/RynEventCollection.h"
+#include "events/RynScheduleThread.h"
+#include "tests/cli/OrbschedProcess.h"
+#include "toolkit/Component.h"
+#include "toolkit/Filer.h"
+#include "toolkit/ObjectText.h"
+#include "toolkit/PublishedProperties.h"
+
+namespace {
+
+// A form that publishes a collection of events, as the test application's form does.
+class TEventForm : public TComponent {
+ public:
+  explicit TEventForm(TComponent* owner)
+      : TComponent(owner), FColl(std::make_unique<TRynEventCollection>(this)) {}
+  std::string_view ClassName() const override { return "TEventForm"; }
+  const TPublishedProperties& Properties() const override { return ClassProperties(); }
+  static const TPublishedProperties& ClassProperties() {
+    using T = TEventForm;
+    static const TPublishedProperties props(
+        &TComponent::ClassProperties(),
+        {
+            TPublished<T>::String<&T::Caption, &T::SetCaption>("Caption"),
+            TPublished<T>::Collection<&T::Coll>("coll"),
+        });
+    return props;
+  }
+  const std::string& Caption() const { return FCaption; }
+  void SetCaption(std::string_view value) { FCaption = value; }
+  TRynEventCollection* Coll() const { return FColl.get(); }
+
+ private:
+  std::string FCaption;
+  std::unique_ptr<TRynEventCollection> FColl;
+};
+
+TTimeStamp Stamp(std::int32_t year, std::uint16_t month, std::uint16_t day, std::int32_t ms) {
+  TTimeStamp s = DateTimeToTimeStamp(EncodeDate(year, month, day));
+  s.Time = ms;
+  return s;
+}
+
+void MakeWeekly(IOrbSchedule& s) {
+  s.SetStartDate(Stamp(2024, 1, 1, 0));
+  s.SetRecurringType(TScheduleRecurringKind::srkWeekly);
+  s.SetEndType(TScheduleEndKind::sekTriggerCount);
+  s.SetEndCount(4);
+  auto freq = Query<IOrbScheduleDayFrequency>(&s);
+  freq->SetStartTime(30'600'000);
+  freq->SetInterval(0);
+  auto weekly = Query<IOrbWeeklySchedule>(&s);
+  weekly->SetDaysOfWeek({TScheduleWeekDay::swdMonday, TScheduleWeekDay::swdFriday});
+  weekly->SetInterval(2);
+}
+
+void MakeLastWeekdayOfMonth(IOrbSchedule& s) {
+  s.SetStartDate(Stamp(2024, 3, 15, 36'000'000));
+  s.SetRecurringType(TScheduleRecurringKind::srkMonthly);
+  auto freq = Query<IOrbScheduleDayFrequency>(&s);
+  freq->SetStartTime(61'200'000);
+  freq->SetInterval(0);
+  auto monthly = Query<IOrbMonthlySchedule>(&s);
+  monthly->SetIndexKind(TScheduleIndexKind::sikWeekDay);
+  monthly->SetIndexValue(-1);
+}
+
+TRynEventCollectionItem& AddItem(TEventForm& form, std::string_view name) {
+  TRynEventCollectionItem& item = *form.Coll()->Add();
+  item.SetName(name);
+  return item;
+}
+
+// The text form of a form whose own collection is empty and whose child form holds three
+// events: "hello" (one-shot, made at 2013-05-07 14:03:09.250), "weekly" and "monthly".
+std::string WriteEventForm() {
+  std::string binary;
+  {
+    const TFixedClock clock(TimeStampToDateTime(Stamp(2013, 5, 7, 50'589'250)));
+    TEventForm form(nullptr);
+    form.SetName("Form1");
+    form.SetCaption("Schedule test");
+    auto* child = new TEventForm(&form);
+    child->SetName("Events");
+    AddItem(*child, "hello");
+    TRynEventCollectionItem& weekly = AddItem(*child, "weekly");
+    weekly.SetCountMissedEvents(true);
+    weekly.SetOnExecuteName("Form1Execute");
+    MakeWeekly(*weekly.Schedule());
+    MakeLastWeekdayOfMonth(*AddItem(*child, "monthly").Schedule());
+    binary = ComponentToBinary(form);
+  }
+  FinishScheduleThread();
+  return ObjectBinaryToText(binary);
+}
+
+struct TFileRow {
+  std::vector<std::string> Args;  // after "run --file FILE"
+  std::vector<std::string> Expected;
+};
+
+TEST(OrbschedFile, RunsTheScheduleOfAnItemWrittenByTheStream) {
+  const TTempFile file(WriteEventForm());
+  const TFileRow rows[] = {
+      {{"--from-start"}, {"00001 (0001): 07-05-2013@14:03:09.000"}},
+      {{"--item", "hello", "--now", "2013/05/07 14:00:00.000"},
+       {"00001 (0001): 07-05-2013@14:03:09.000"}},
+      {{"--item", "weekly", "--from-start"},
+       {"00001 (0001): 01-01-2024@08:30:00.000", "00002 (0002): 05-01-2024@08:30:00.000",
+        "00003 (0003): 15-01-2024@08:30:00.000", "00004 (0004): 19-01-2024@08:30:00.000"}},
+      {{"--item=monthly", "--now=2024/03/15 10:00:00.000", "--max", "3"},
+       {"00001 (0001): 29-03-2024@17:00:00.000", "00002 (0002): 30-04-2024@17:00:00.000",
+        "00003 (0003): 31-05-2024@17:00:00.000"}},
+  };
+  for (const TFileRow& row : rows) {
+    std::vector<std::string> args{"run", "--file", file.Path()};
+    args.insert(args.end(), row.Args.begin(), row.Args.end());
+    const TProcessResult result = RunOrbsched(args);
+    const std::string name = row.Args.size() > 1 ? row.Args[1] : row.Args[0];
+    EXPECT_EQ(result.ExitCode, 0) << name << ": " << result.Err;
+    EXPECT_EQ(result.Err, "") << name;
+    EXPECT_EQ(Lines(result.Out), row.Expected) << name << "\nstdout:\n" << result.Out;
+  }
+}
+
+struct TBadFileRow {
+  const char* Name;
+  std::string Content;
+  std::vector<std::string> Args;  // after "run --file FILE"
+  std::string Reason;             // after "orbsched: FILE: "
+};
+
+TEST(OrbschedFile, RefusesFilesThatDoNotHoldTheItem) {
+  const TBadFileRow rows[] = {
+      {"a value the schedule refuses",
+       "object Form1: TForm1\n  coll = <\n    item\n      RecurringType = srkWeekly\n"
+       "      Weekly_Interval = 0\n    end>\nend\n",
+       {},
+       "Weekly_Interval: Interval should be larger than 0"},
+      {"a key before its kind",
+       "object Form1: TForm1\n  coll = <\n    item\n      Monthly_Day = 3\n    end>\nend\n",
+       {},
+       "Monthly_Day: Unknown Run-Time error : 023"},
+      {"no collection at all", "object Form1: TForm1\n  Left = 3\nend\n", {}, "no event item"},
+      {"an empty collection", "object Form1: TForm1\n  coll = <>\nend\n", {}, "no event item"},
+      {"no item of that name",
+       "object Form1: TForm1\n  coll = <\n    item\n      Name = 'hello'\n    end>\nend\n",
+       {"--item", "Hello"},
+       "no event item named 'Hello'"},
+  };
+  for (const TBadFileRow& row : rows) {
+    const TTempFile file(row.Content);
+    std::vector<std::string> args{"run", "--file", file.Path()};
+    args.insert(args.end(), row.Args.begin(), row.Args.end());
+    const TProcessResult result = RunOrbsched(args);
+    EXPECT_EQ(result.ExitCode, 2) << row.Name;
+    EXPECT_EQ(result.Out, "") << row.Name;
+    EXPECT_EQ(result.Err, "orbsched: " + file.Path() + ": " + row.Reason + "\n") << row.Name;
+  }
+}
+
+TEST(OrbschedFile, RefusesAMissingOrMalformedFile) {
+  const TTempFile malformed("object Form1: TForm1\n  coll = <\n    item\n");
+  const std::vector<std::vector<std::string>> argsRows = {
+      {"run", "--file", malformed.Path()},
+      {"run", "--file", malformed.Path() + ".missing"},
+      {"run", "--file", "/"},
+  };
+  for (const auto& args : argsRows) {
+    const TProcessResult result = RunOrbsched(args);
+    EXPECT_EQ(result.ExitCode, 2) << args[2];
+    EXPECT_EQ(result.Out, "") << args[2];
+    const std::string prefix = "orbsched: " + args[2] + ": ";
+    EXPECT_EQ(result.Err.substr(0, prefix.size()), prefix) << args[2] << ": " << result.Err;
+    EXPECT_EQ(Lines(result.Err).size(), 1u) << args[2] << ": " << result.Err;
+  }
+  EXPECT_EQ(RunOrbsched({"run", "--file", malformed.Path() + ".missing"}).Err,
+            "orbsched: " + malformed.Path() + ".missing: No such file or directory\n");
+}
+
+}  // namespace
