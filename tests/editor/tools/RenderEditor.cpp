@@ -9,7 +9,10 @@
 #include <cstdio>
 
 #include "editor/RynScheduleEditorForm.h"
+#include "toolkit/DateUtils.h"
 #include "toolkit/qt/OrbApplication.h"
+#include "toolkit/qt/OrbDateTimePicker.h"
+#include "toolkit/qt/OrbQtDateTime.h"
 
 namespace {
 
@@ -41,11 +44,13 @@ bool RenderKinds(TFrmScheduleEditor& dialog, const QDir& folder) {
   return ok;
 }
 
-// A daily schedule every hour from 08:00 to 17:00 for 40 events, run from its start.
+// Every weekday, every hour from 08:00 to 17:00, for 40 events, run from its start.
 bool RenderTestRun(TFrmScheduleEditor& dialog, const QDir& folder) {
   Control<QRadioButton>(dialog, "rbDaily")->setChecked(true);
   Control<QRadioButton>(dialog, "rbFreqInterval")->setChecked(true);
   Control<QLineEdit>(dialog, "edFreqInterval")->setText(QStringLiteral("60"));
+  Control<TOrbDateTimePicker>(dialog, "dtpFreqFrom")->SetTimeOfDay(QTimeToDateTime(QTime(8, 0)));
+  Control<TOrbDateTimePicker>(dialog, "dtpFreqTo")->SetTimeOfDay(QTimeToDateTime(QTime(17, 0)));
   Control<QRadioButton>(dialog, "rbTriggerCount")->setChecked(true);
   Control<QLineEdit>(dialog, "edEventCount")->setText(QStringLiteral("40"));
   Control<QCheckBox>(dialog, "cxStartToday")->setChecked(false);
@@ -57,6 +62,8 @@ bool RenderTestRun(TFrmScheduleEditor& dialog, const QDir& folder) {
 
 int main(int argc, char** argv) {
   TOrbApplication app(argc, argv);
+  // A fixed moment, so that the pictures show the same dates on every run.
+  const TFixedClock clock(EncodeDate(2024, 3, 4) + 0.5);
   const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
   TFrmScheduleEditor dialog;
   dialog.show();
