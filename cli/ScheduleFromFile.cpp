@@ -24,6 +24,10 @@ struct TFileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
+// A form file is a few kilobytes; anything this large is not one, and an endless source such
+// as /dev/zero must not fill the memory.
+constexpr std::size_t MaxFormFileSize = 64u << 20;
+
 std::string ReadWholeFile(const std::string& path) {
   errno = 0;
   std::unique_ptr<std::FILE, TFileCloser> file(std::fopen(path.c_str(), "rb"));
@@ -31,7 +35,11 @@ std::string ReadWholeFile(const std::string& path) {
   std::string content;
   char buffer[65536];
   std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) content.append(buffer, got);
+  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+    if (content.size() + got > MaxFormFileSize)
+      throw ECommandError(path, "larger than 64 MiB, which no form file is");
+    content.append(buffer, got);
+  }
   if (std::ferror(file.get())) throw ECommandError(path, std::strerror(errno));
   return content;
 }

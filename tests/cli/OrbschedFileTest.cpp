@@ -166,23 +166,30 @@ TEST(OrbschedFile, RefusesFilesThatDoNotHoldTheItem) {
   }
 }
 
+struct TUnreadableRow {
+  std::string Path;
+  std::string Reason;  // after "orbsched: PATH: "; empty: any one-line reason
+};
+
 TEST(OrbschedFile, RefusesAMissingOrMalformedFile) {
   const TTempFile malformed("object Form1: TForm1\n  coll = <\n    item\n");
-  const std::vector<std::vector<std::string>> argsRows = {
-      {"run", "--file", malformed.Path()},
-      {"run", "--file", malformed.Path() + ".missing"},
-      {"run", "--file", "/"},
+  const TUnreadableRow rows[] = {
+      {malformed.Path(), ""},
+      {malformed.Path() + ".missing", "No such file or directory"},
+      {"/", "Is a directory"},
+      {"/dev/zero", "larger than 64 MiB, which no form file is"},
   };
-  for (const auto& args : argsRows) {
-    const TProcessResult result = RunOrbsched(args);
-    EXPECT_EQ(result.ExitCode, 2) << args[2];
-    EXPECT_EQ(result.Out, "") << args[2];
-    const std::string prefix = "orbsched: " + args[2] + ": ";
-    EXPECT_EQ(result.Err.substr(0, prefix.size()), prefix) << args[2] << ": " << result.Err;
-    EXPECT_EQ(Lines(result.Err).size(), 1u) << args[2] << ": " << result.Err;
+  for (const TUnreadableRow& row : rows) {
+    const TProcessResult result = RunOrbsched({"run", "--file", row.Path});
+    EXPECT_EQ(result.ExitCode, 2) << row.Path;
+    EXPECT_EQ(result.Out, "") << row.Path;
+    const std::string prefix = "orbsched: " + row.Path + ": ";
+    EXPECT_EQ(result.Err.substr(0, prefix.size()), prefix) << row.Path << ": " << result.Err;
+    EXPECT_EQ(Lines(result.Err).size(), 1u) << row.Path << ": " << result.Err;
+    if (!row.Reason.empty()) {
+      EXPECT_EQ(result.Err, prefix + row.Reason + "\n");
+    }
   }
-  EXPECT_EQ(RunOrbsched({"run", "--file", malformed.Path() + ".missing"}).Err,
-            "orbsched: " + malformed.Path() + ".missing: No such file or directory\n");
 }
 
 }  // namespace
