@@ -15,8 +15,25 @@
 
 namespace {
 
+// A report is one line, also when a key, a path or a file's text holds control characters:
+// those are shown as \xHH.
+std::string OneLine(std::string_view text) {
+  std::string line;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7f) {
+      line += c;
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+      line += escaped;
+    }
+  }
+  return line;
+}
+
 void Report(std::FILE* err, std::string_view text) {
-  std::fprintf(err, "orbsched: %.*s\n", static_cast<int>(text.size()), text.data());
+  std::fprintf(err, "orbsched: %s\n", OneLine(text).c_str());
   std::fflush(err);
 }
 

@@ -53,6 +53,9 @@ const TErrorRow kErrorRows[] = {
      "orbsched: Weekly_DaysOfWeek: Unknown set member swdFunday for Weekly_DaysOfWeek"},
     {{"run", "RecurringType=srkWeekly", "Weekly_DaysOfWeek=[swdMonday"},
      "orbsched: Weekly_DaysOfWeek: \"[swdMonday\" is not a valid set"},
+    // A report stays on one line.
+    {{"run", "Fo\no=1"}, "orbsched: Fo\\x0ao: Unknown schedule value Fo\\x0ao"},
+    {{"run", "--file", "a\r\tb"}, "orbsched: a\\x0d\\x09b: No such file or directory"},
     // The command line itself.
     {{}, "orbsched: command: missing; try orbsched --help"},
     {{"walk"}, "orbsched: walk: unknown command; try orbsched --help"},
