@@ -24,6 +24,7 @@ void TOrbDailySchedule::MoveToValidDay(TTimeStamp& stamp) const {
     if (weekDay >= Saturday) StoreDayNumber(stamp, std::int64_t{stamp.Date} + 7 - weekDay);
     return;
   }
+  if (FInterval == 1) return;  // every day
   const std::uint32_t behind = DaysFromStart(stamp, Schedule()) % FInterval;
   if (behind != 0) StoreDayNumber(stamp, std::int64_t{stamp.Date} + (FInterval - behind));
 }

@@ -20,12 +20,37 @@ class TOrbDayFrequency final : public TAggregatedObject<IOrbScheduleDayFrequency
   void SetInterval2(std::uint32_t value) override;
 
   // The next event time of the stamp's day after stamp.Time, with the stamp's Date; the null
-  // stamp when the day has no time left.
-  TTimeStamp NextValidTime(const TTimeStamp& stamp) const;
+  // stamp when the day has no time left. Inline: it runs once per event.
+  TTimeStamp NextValidTime(const TTimeStamp& stamp) const {
+    // StartTime is below one day's length, so it compares as a signed number; a search time
+    // of -1 lies before every StartTime, in every pattern.
+    std::int64_t next = FStartTime;
+    if (next <= stamp.Time) {
+      if (FInterval2 != 0) return NextRandomTime(stamp);
+      // The first point of the grid StartTime + k * Interval strictly after the search time.
+      const auto sinceStart = static_cast<std::uint32_t>(stamp.Time - next);
+      next = std::int64_t{stamp.Time} + (FInterval - GridRemainder(sinceStart));
+    }
+    if (next > FEndTime) return NullTimeStamp();
+    return {static_cast<std::int32_t>(next), stamp.Date};
+  }
 
  private:
+  // The random pattern: a random distance between the two bounds after the search time.
+  TTimeStamp NextRandomTime(const TTimeStamp& stamp) const;
+  // time mod Interval, by multiplication with a reciprocal kept beside Interval (exact for
+  // every 32-bit time and interval; a division would cost most of an event's time).
+  std::uint32_t GridRemainder(std::uint32_t time) const {
+    const std::uint64_t fraction = FIntervalReciprocal * time;
+    return static_cast<std::uint32_t>((static_cast<unsigned __int128>(fraction) * FInterval) >> 64);
+  }
+  static constexpr std::uint64_t ReciprocalOf(std::uint32_t interval) {
+    return ~std::uint64_t{0} / interval + 1;
+  }
+
   std::uint32_t FStartTime = 0;
   std::uint32_t FEndTime = MSecsPerDay - 1;
   std::uint32_t FInterval = 500;
   std::uint32_t FInterval2 = 0;
+  std::uint64_t FIntervalReciprocal = ReciprocalOf(500);
 };

@@ -104,6 +104,15 @@ void TOrbMonthlySchedule::MoveToValidDay(TTimeStamp& stamp) const {
   MoveToScheduledDay(stamp, month, FInterval);
 }
 
+TTimeStamp TOrbMonthlySchedule::NextValidDay(const TTimeStamp& stamp) const {
+  // From the start day on, MoveToValidDay finds the first scheduled day on or after a day, so
+  // the next valid day after any such day, valid or not, is the first one from the day after.
+  if (stamp.Date < Schedule().StartDate().Date) return TOrbScheduleAggregate::NextValidDay(stamp);
+  TTimeStamp next = stamp;
+  if (StoreDayNumber(next, std::int64_t{stamp.Date} + 1)) MoveToValidDay(next);
+  return next;
+}
+
 TScheduleIndexKind TOrbMonthlySchedule::IndexKind() const {
   CheckActiveKind();
   return FIndexKind;

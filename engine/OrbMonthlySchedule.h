@@ -15,6 +15,7 @@ class TOrbMonthlySchedule : public TOrbScheduleAggregate,
   }
   bool IsValidDay(const TTimeStamp& stamp) const override;
   void MoveToValidDay(TTimeStamp& stamp) const override;
+  TTimeStamp NextValidDay(const TTimeStamp& stamp) const override;
 
   TScheduleIndexKind IndexKind() const override;
   std::int32_t IndexValue() const override;

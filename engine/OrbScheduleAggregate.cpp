@@ -1,13 +1,13 @@
 // The shared part of the recurring kinds.
 #include "engine/OrbScheduleAggregate.h"
 
+#include "engine/OrbDayNumbers.h"
+
 TTimeStamp TOrbScheduleAggregate::NextValidDay(const TTimeStamp& stamp) const {
   TTimeStamp next = stamp;
   MoveToValidDay(next);
-  if (next == stamp) {
-    ++next.Date;
-    MoveToValidDay(next);
-  }
+  // A valid day: on from the day after it, unless that lies beyond the calendar.
+  if (next == stamp && StoreDayNumber(next, std::int64_t{next.Date} + 1)) MoveToValidDay(next);
   return next;
 }
 

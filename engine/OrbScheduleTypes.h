@@ -62,8 +62,12 @@ class TScheduleWeekDays {
   constexpr std::uint8_t Bits() const { return FBits; }
   constexpr bool Contains(TScheduleWeekDay d) const { return (FBits >> Ordinal(d)) & 1u; }
   constexpr bool Empty() const { return FBits == 0; }
-  constexpr void Include(TScheduleWeekDay d) { FBits |= static_cast<std::uint8_t>(1u << Ordinal(d)); }
-  constexpr void Exclude(TScheduleWeekDay d) { FBits &= static_cast<std::uint8_t>(~(1u << Ordinal(d))); }
+  constexpr void Include(TScheduleWeekDay d) {
+    FBits |= static_cast<std::uint8_t>(1u << Ordinal(d));
+  }
+  constexpr void Exclude(TScheduleWeekDay d) {
+    FBits &= static_cast<std::uint8_t>(~(1u << Ordinal(d)));
+  }
   friend constexpr bool operator==(TScheduleWeekDays, TScheduleWeekDays) = default;
 
  private:

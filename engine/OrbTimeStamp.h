@@ -20,17 +20,27 @@ struct TTimeStamp {
 inline constexpr std::int32_t MSecsPerDay = 86'400'000;
 inline constexpr std::int32_t DateDelta = 693'594;  // day number of 30 December 1899
 
-constexpr TTimeStamp NullTimeStamp() { return {-1, 0}; }
+constexpr TTimeStamp NullTimeStamp() {
+  return {-1, 0};
+}
 // -1, 0 or +1: Date first, then Time, both signed.
 constexpr int CompareTimeStamps(const TTimeStamp& a, const TTimeStamp& b) {
   const auto c = a <=> b;
   return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
-constexpr bool EqualTimeStamps(const TTimeStamp& a, const TTimeStamp& b) { return a == b; }
-constexpr bool IsNullTimeStamp(const TTimeStamp& s) { return s == NullTimeStamp(); }
-constexpr std::int32_t HoursToMSecs(std::int32_t hours) { return hours * 3'600'000; }
+constexpr bool EqualTimeStamps(const TTimeStamp& a, const TTimeStamp& b) {
+  return a == b;
+}
+constexpr bool IsNullTimeStamp(const TTimeStamp& s) {
+  return s == NullTimeStamp();
+}
+constexpr std::int32_t HoursToMSecs(std::int32_t hours) {
+  return hours * 3'600'000;
+}
 // 1 = Monday .. 7 = Sunday for every Date of 1 or more (day 1 was a Monday).
-constexpr int TimeStampDayOfWeek(const TTimeStamp& s) { return (s.Date - 1) % 7 + 1; }
+constexpr int TimeStampDayOfWeek(const TTimeStamp& s) {
+  return (s.Date - 1) % 7 + 1;
+}
 
 TTimeStamp DateTimeToTimeStamp(TDateTime value);
 TDateTime TimeStampToDateTime(const TTimeStamp& stamp);

@@ -1,5 +1,7 @@
 #include "engine/OrbWeeklySchedule.h"
 
+#include <bit>
+
 #include "engine/OrbDayNumbers.h"
 
 namespace {
@@ -7,6 +9,15 @@ constexpr std::uint8_t AllWeekDays = 0x7F;  // bits 0 (Monday) to 6 (Sunday)
 
 bool HasWeekDay(TScheduleWeekDays days, std::int32_t date) {
   return (days.Bits() >> WeekDayIndex(date)) & 1u;
+}
+
+// Days from the date to the first chosen weekday on or after it (0 to 6): the set, rotated so
+// that the date's weekday is bit 0, has its lowest bit there.
+int DaysToChosenWeekDay(TScheduleWeekDays days, std::int32_t date) {
+  const unsigned bits = days.Bits() & AllWeekDays;
+  const int weekDay = WeekDayIndex(date);
+  const unsigned rotated = ((bits >> weekDay) | (bits << (7 - weekDay))) & AllWeekDays;
+  return std::countr_zero(rotated);
 }
 
 // Number of the seven-day window, counted from the start day, that holds the stamp's day;
@@ -22,13 +33,8 @@ bool TOrbWeeklySchedule::IsValidDay(const TTimeStamp& stamp) const {
 }
 
 void TOrbWeeklySchedule::MoveToValidDay(TTimeStamp& stamp) const {
-  // The set always holds one of the seven days, so this takes at most six steps.
-  std::int64_t day = stamp.Date;
-  for (int weekDay = WeekDayIndex(stamp.Date); !((FDaysOfWeek.Bits() >> weekDay) & 1u);
-       weekDay = (weekDay + 1) % 7) {
-    ++day;
-  }
-  if (!StoreDayNumber(stamp, day)) return;
+  const std::int64_t day = std::int64_t{stamp.Date} + DaysToChosenWeekDay(FDaysOfWeek, stamp.Date);
+  if (!StoreDayNumber(stamp, day) || FInterval == 1) return;
   // Whole weeks on into the next firing window, keeping the weekday found.
   const std::uint32_t behind = WindowFromStart(stamp, Schedule()) % FInterval;
   if (behind != 0) StoreDayNumber(stamp, day + std::int64_t{FInterval - behind} * 7);

@@ -34,7 +34,9 @@ class TOrbYearlySchedule final : public TOrbMonthlySchedule,
   bool QueryInterface(const TGUID& iid, void** obj) noexcept override {
     return TAggregatedObject<IOrbYearlySchedule>::QueryInterface(iid, obj);
   }
-  std::int32_t AddRef() noexcept override { return TAggregatedObject<IOrbYearlySchedule>::AddRef(); }
+  std::int32_t AddRef() noexcept override {
+    return TAggregatedObject<IOrbYearlySchedule>::AddRef();
+  }
   std::int32_t Release() noexcept override {
     return TAggregatedObject<IOrbYearlySchedule>::Release();
   }
