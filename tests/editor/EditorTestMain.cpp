@@ -5,8 +5,9 @@
 int main(int argc, char** argv) {
   TEditorTestApplication app(argc, argv);
   int failures = 0;
-  for (auto* run : {RunCreationStateTests, RunControlStateTests, RunBoundCheckTests, RunLoadTests,
-                    RunStoreTests, RunTestRunTests, RunOkButtonTests}) {
+  for (auto* run :
+       {RunQtLayerTests, RunCreationStateTests, RunControlStateTests, RunBoundCheckTests,
+        RunLoadTests, RunStoreTests, RunTestRunTests, RunOkButtonTests}) {
     failures += run(argc, argv);
   }
   return failures == 0 ? 0 : 1;

@@ -8,3 +8,4 @@ int RunLoadTests(int argc, char** argv);
 int RunStoreTests(int argc, char** argv);
 int RunTestRunTests(int argc, char** argv);
 int RunOkButtonTests(int argc, char** argv);
+int RunQtLayerTests(int argc, char** argv);

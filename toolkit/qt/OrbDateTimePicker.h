@@ -30,10 +30,15 @@ class TOrbDateTimePicker : public QDateTimeEdit {
   void SetDatePart(TDateTime date);
   void SetTimeOfDay(TDateTime time);
 
-  // True while the picker holds no value (it shows "NULL").
-  bool IsNull() const;
+  // True while the picker holds no value (it shows "NULL"): after SetNull, or after
+  // SetDateTime with a value that is not finite or lies outside the years 100 .. 9999.
+  bool IsNull() const noexcept { return FNull; }
   void SetNull();
 
  private:
+  void ShowNull(bool null);
+  void LeaveNullOnEdit();
+
   TDateTimeKind FKind = dtkDate;
+  bool FNull = false;
 };
