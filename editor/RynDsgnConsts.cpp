@@ -6,4 +6,5 @@ std::string rsrun = "Run";
 std::string rsstop = "Stop";
 std::string rseinvalidschedulesettingsfound = "Invalid schedule settings found.";
 std::string rsevalueoutofrange = "%s is out of range";
+std::string rsenodatetime = "A date or time holds no value (NULL)";
 }  // namespace ryndsgnconsts

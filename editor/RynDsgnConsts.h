@@ -8,4 +8,5 @@ extern std::string rsrun;                            // "Run"
 extern std::string rsstop;                           // "Stop"
 extern std::string rseinvalidschedulesettingsfound;  // "Invalid schedule settings found."
 extern std::string rsevalueoutofrange;               // "%s is out of range"
+extern std::string rsenodatetime;                    // "A date or time holds no value (NULL)"
 }  // namespace ryndsgnconsts

@@ -2,9 +2,11 @@
 // several depend on values set before them, so the order of the calls matters.
 #include <algorithm>
 
+#include "editor/RynDsgnConsts.h"
 #include "editor/RynEditorValues.h"
 #include "editor/RynScheduleEditorForm.h"
 #include "editor/RynScheduleInterfaces.h"
+#include "toolkit/Exceptions.h"
 #include "toolkit/qt/OrbQtDateTime.h"
 #include "ui_RynScheduleEditorForm.h"
 
@@ -18,13 +20,20 @@ std::uint32_t NumberOf(const QLineEdit* edit) {
   return TextToUInt32(TextOf(edit));
 }
 
+// A picker showing "NULL" holds no value to store; what it would give instead is a day or a
+// time the user never entered.
+const TOrbDateTimePicker* Filled(const TOrbDateTimePicker* picker) {
+  if (picker->IsNull()) throw EConvertError(ryndsgnconsts::rsenodatetime);
+  return picker;
+}
+
 // The milliseconds since midnight of a time picker.
 std::uint32_t MSecsOf(const TOrbDateTimePicker* picker) {
-  return static_cast<std::uint32_t>(DateTimeToTimeStamp(picker->TimeOfDay()).Time);
+  return static_cast<std::uint32_t>(DateTimeToTimeStamp(Filled(picker)->TimeOfDay()).Time);
 }
 
 TTimeStamp PointOf(const TOrbDateTimePicker* date, const TOrbDateTimePicker* time) {
-  return DateTimeToTimeStamp(ComposeDateTime(date->DatePart(), time->TimeOfDay()));
+  return DateTimeToTimeStamp(ComposeDateTime(Filled(date)->DatePart(), Filled(time)->TimeOfDay()));
 }
 
 // "1st" .. "4th" and "Last" by their text (typed or chosen), any other text as a number.

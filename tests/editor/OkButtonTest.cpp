@@ -98,6 +98,25 @@ class TOkButtonTest : public QObject {
     QVERIFY(Log.empty());
   }
 
+  // A start the date picker cannot show loads as "NULL"; OK refuses to store a day that was
+  // never entered in its place.
+  void startShownAsNullIsNotStored() {
+    const TIntfPtr<IOrbSchedule> early = CreateSchedule();
+    const TTimeStamp start = DateTimeToTimeStamp(EncodeDate(50, 6, 1) + 0.5);
+    early->SetStartDate(start);
+    F.Dialog().SetSchedule(early);
+    QVERIFY(F.Picker("dtpStartDate")->IsNull());
+    QCOMPARE(F.Picker("dtpStartDate")->text(), QStringLiteral("NULL"));
+    PressOk();
+    QCOMPARE(TEditorFixture::TakeErrors(), QStringList{"A date or time holds no value (NULL)"});
+    QVERIFY(F.Dialog().isVisible());
+    QCOMPARE(early->StartDate(), start);
+    F.SetDate("dtpStartDate", 2024, 3, 5);
+    PressOk();
+    QVERIFY(TEditorFixture::TakeErrors().isEmpty());
+    QCOMPARE(early->StartDate(), DateTimeToTimeStamp(EncodeDate(2024, 3, 5) + 0.5));
+  }
+
   void okBeforeAnyScheduleStoresNothing() {
     F.Destroy();
     F.Create();
