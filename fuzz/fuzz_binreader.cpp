@@ -1,6 +1,7 @@
-// Binary stream readers: the text renderer and the object reader on arbitrary bytes. Only
-// the toolkit's own errors may come out.
+// Binary stream readers: the text renderer and the object reader on arbitrary bytes. Only a
+// read error may come out; what was read writes again, reads back and writes the same bytes.
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "toolkit/Collection.h"
@@ -57,10 +58,10 @@ class TFuzzForm : public TComponent {
         {TPublished<TFuzzForm>::Integer<&TFuzzForm::Number, &TFuzzForm::SetNumber>("Left"),
          TPublished<TFuzzForm>::Boolean<&TFuzzForm::Flag, &TFuzzForm::SetFlag>("Visible", true),
          TPublished<TFuzzForm>::Enumeration<&TFuzzForm::Kind, &TFuzzForm::SetKind>("Kind", Kinds),
-         TPublished<TFuzzForm>::Set<&TFuzzForm::Kind, &TFuzzForm::SetKind>("Days", Kinds),
+         TPublished<TFuzzForm>::Set<&TFuzzForm::Days, &TFuzzForm::SetDays>("Days", Kinds),
          TPublished<TFuzzForm>::Float<&TFuzzForm::Ratio, &TFuzzForm::SetRatio>("Ratio"),
          TPublished<TFuzzForm>::String<&TFuzzForm::Caption, &TFuzzForm::SetCaption>("Caption"),
-         TPublished<TFuzzForm>::Method<&TFuzzForm::Caption, &TFuzzForm::SetCaption>("OnClick"),
+         TPublished<TFuzzForm>::Method<&TFuzzForm::Handler, &TFuzzForm::SetHandler>("OnClick"),
          TPublished<TFuzzForm>::Collection<&TFuzzForm::Items>("coll"),
          TPublished<TFuzzForm>::Persistent<&TFuzzForm::Items>("Lines"),
          TPublished<TFuzzForm>::Component<&TFuzzForm::Partner, &TFuzzForm::SetPartner>("Partner")});
@@ -74,10 +75,14 @@ class TFuzzForm : public TComponent {
   void SetFlag(bool v) { FFlag = v; }
   std::int64_t Kind() const { return FKind; }
   void SetKind(std::int64_t v) { FKind = v; }
+  std::int64_t Days() const { return FDays; }
+  void SetDays(std::int64_t v) { FDays = v; }
   double Ratio() const { return FRatio; }
   void SetRatio(double v) { FRatio = v; }
   const std::string& Caption() const { return FCaption; }
   void SetCaption(std::string_view v) { FCaption = v; }
+  const std::string& Handler() const { return FHandler; }
+  void SetHandler(std::string_view v) { FHandler = v; }
   TCollection* Items() const { return &FItems; }
   TComponent* Partner() const { return FPartner; }
   void SetPartner(TComponent* v) { FPartner = v; }
@@ -91,8 +96,10 @@ class TFuzzForm : public TComponent {
   std::int64_t FNumber = 0;
   bool FFlag = true;
   std::int64_t FKind = 0;
+  std::int64_t FDays = 0;
   double FRatio = 0;
   std::string FCaption;
+  std::string FHandler;
   mutable TOwnedCollection FItems{this, TCollection::ItemClassOf<TFuzzItem>()};
   TComponent* FPartner = nullptr;
 };
@@ -110,11 +117,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TFuzzForm form(nullptr);
   try {
     BinaryToComponent(binary, form, &classes);
-    // What was read writes again and reads back.
-    const std::string again = ComponentToBinary(form);
-    TFuzzForm copy(nullptr);
-    BinaryToComponent(again, copy, &classes);
-  } catch (const Exception&) {
+  } catch (const EReadError&) {
+    return 0;
   }
+  const std::string again = ComponentToBinary(form);
+  TFuzzForm copy(nullptr);
+  BinaryToComponent(again, copy, &classes);
+  if (ComponentToBinary(copy) != again) std::abort();
   return 0;
 }

@@ -87,7 +87,7 @@ std::string FormatExtended(const TExtended80& value) {
   return out;
 }
 
-bool ParseExtended(std::string_view text, TExtended80& value) {
+TExtendedParse ParseExtended(std::string_view text, TExtended80& value) {
   // Digits, one point, one exponent: checked here so that the library only converts.
   std::size_t i = 0;
   if (i < text.size() && text[i] == '-') ++i;
@@ -103,19 +103,20 @@ bool ParseExtended(std::string_view text, TExtended80& value) {
       break;
     }
   }
-  if (!digits || text[mantissaStart] == '.') return false;
+  if (!digits || text[mantissaStart] == '.') return TExtendedParse::Malformed;
   if (i < text.size()) {
-    if (text[i] != 'e' && text[i] != 'E') return false;
+    if (text[i] != 'e' && text[i] != 'E') return TExtendedParse::Malformed;
     ++i;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    if (i == text.size()) return false;
+    if (i == text.size()) return TExtendedParse::Malformed;
     for (; i < text.size(); ++i)
-      if (text[i] < '0' || text[i] > '9') return false;
+      if (text[i] < '0' || text[i] > '9') return TExtendedParse::Malformed;
   }
   // The conversion always uses the point, whatever the process locale says.
   static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
   const std::string copy(text);
-  // Out of range gives infinity or zero (or the subnormal value), as the format expects.
-  value = FromLongDouble(strtold_l(copy.c_str(), nullptr, cLocale));
-  return true;
+  const long double v = strtold_l(copy.c_str(), nullptr, cLocale);
+  if (std::isinf(v)) return TExtendedParse::OutOfRange;
+  value = FromLongDouble(v);
+  return TExtendedParse::Ok;
 }

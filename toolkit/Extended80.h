@@ -23,6 +23,9 @@ double ExtendedToDouble(const TExtended80& value);
 // "-Inf", NaN and malformed encodings "Nan".
 std::string FormatExtended(const TExtended80& value);
 
+enum class TExtendedParse { Ok, Malformed, OutOfRange };
+
 // Reads a decimal number ("1.25", "-15E-1", "3") with the point as decimal separator, rounded
-// to the nearest 80-bit value. Returns false for text that is not such a number.
-bool ParseExtended(std::string_view text, TExtended80& value);
+// to the nearest 80-bit value. A number too large for the format is OutOfRange: as infinity
+// its text form could not be read back. Too small numbers become 0 or a subnormal value.
+TExtendedParse ParseExtended(std::string_view text, TExtended80& value);

@@ -293,14 +293,16 @@ class TTextParser {
       Expected("\"object\", \"inherited\" or \"inline\"");
     }
     Next();
-    const TToken first = FTok;
+    TToken at = FTok;
     std::string_view name, className = ExpectSymbol();
     if (IsChar(':')) {
+      CheckName(className, at);
       Next();
       name = className;
+      at = FTok;
       className = ExpectSymbol();
     }
-    CheckName(className, first);
+    CheckName(className, at);
     std::int64_t childPos = 0;
     if (IsChar('[')) {
       Next();
@@ -344,8 +346,14 @@ class TTextParser {
         break;
       case TTokenKind::Float: {
         TExtended80 v;
-        if (!ParseExtended(FText.substr(FTok.Start, FNumberEnd - FTok.Start), v))
-          Fail("Invalid floating point number: " + std::string(FTok.Text));
+        switch (ParseExtended(FText.substr(FTok.Start, FNumberEnd - FTok.Start), v)) {
+          case TExtendedParse::Ok:
+            break;
+          case TExtendedParse::Malformed:
+            Fail("Invalid floating point number: " + std::string(FTok.Text.substr(0, 40)));
+          case TExtendedParse::OutOfRange:
+            Fail("Floating point number out of range: " + std::string(FTok.Text.substr(0, 40)));
+        }
         FOut.WriteExtended(v);
         break;
       }

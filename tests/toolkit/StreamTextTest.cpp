@@ -61,7 +61,7 @@ TEST(StreamText, ValuesParseToTheirTagsAndRenderBack) {
       {"5c", "05 00 00 00 00 00 00 00 A0 01 40", " 5.00000000000000000000E+0000"},
       {"1.", "05 00 00 00 00 00 00 00 80 FF 3F", " 1.00000000000000000000E+0000"},
       {"-0.0", "05 00 00 00 00 00 00 00 00 00 80", "-0.00000000000000000000E+0000"},
-      {"1e5000", "05 00 00 00 00 00 00 00 80 FF 7F", "                         +Inf"},
+      {"1e-5000", "05 00 00 00 00 00 00 00 00 00 00", " 0.00000000000000000000E+0000"},
       {"3.64519953188247460253E-4951", "05 01 00 00 00 00 00 00 00 00 00",
        " 3.64519953188247460253E-4951"},
       // strings: quotes, #n, '+', and the tag chosen by the codes
@@ -145,6 +145,9 @@ TEST(StreamText, MalformedTextNamesTheProblemAndWhere) {
       {"object A: TA\n  p = 18446744073709551616\nend\n", "Invalid integer number"},
       {"object A: TA\n  p = -9223372036854775809\nend\n", "Invalid integer number"},
       {"object A: TA\n  p = 1.5e\nend\n", "Invalid floating point number: 1.5e"},
+      // as infinity the value's text would not read back
+      {"object A: TA\n  p = 1e5000\nend\n", "Floating point number out of range: 1e5000 (at 2,7"},
+      {"object A: TA\n  p = -1.2e4933\nend\n", "out of range: -1.2e4933"},
       {"object A: TA\n  p = #\nend\n", "Character code expected after '#' (at 2,8"},
       {"object A: TA\n  p = #1114112\nend\n", "Character code above 1114111"},
       {"object A: TA\n  p = 'a' +\nend\n", "String expected after '+' (at 3,1"},
@@ -187,6 +190,8 @@ TEST(StreamText, LimitsOnNestingAndNames) {
   EXPECT_THROW(ObjectTextToBinary(deepObjects), EParserError);
   const std::string longName = "object A: TA\n  " + std::string(256, 'n') + " = 1\nend\n";
   EXPECT_THROW(ObjectTextToBinary(longName), EParserError);
+  const std::string longObjectName = "object " + std::string(256, 'n') + ": TA\nend\n";
+  EXPECT_THROW(ObjectTextToBinary(longObjectName), EParserError);
   // 60 levels are fine.
   const std::string fine = Head + std::string(60, '(') + std::string(60, ')') + "\nend\n";
   EXPECT_NO_THROW(ObjectTextToBinary(fine));
