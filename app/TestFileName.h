@@ -1,0 +1,7 @@
+// Where the test form writes its file: "c:\test.txt" where a drive c: exists, otherwise
+// test.txt in the current working directory.
+#pragma once
+
+#include <string>
+
+std::string DefaultTestFileName();

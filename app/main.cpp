@@ -1,0 +1,12 @@
+// The test application: the test form and the schedule editor dialog.
+#include "app/Program.h"
+#include "toolkit/qt/OrbApplication.h"
+
+int main() {
+  // The program takes no arguments: the application object sees only the program's name.
+  int argc = 1;
+  char name[] = "orbtestapp";
+  char* argv[] = {name, nullptr};
+  TOrbApplication app(argc, argv);
+  return RunTestApplication(app);
+}

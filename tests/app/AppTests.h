@@ -1,0 +1,8 @@
+// The groups of the test-application tests; each runs one Qt Test object and returns its
+// number of failures.
+#pragma once
+
+int RunStartupTests(int argc, char** argv);
+int RunTestFileTests(int argc, char** argv);
+int RunReferenceRoundTripTests(int argc, char** argv);
+int RunShutdownTests(int argc, char** argv);
