@@ -25,7 +25,7 @@ bool Save(TFrmScheduleEditor& dialog, const QDir& folder, const char* name) {
   dialog.AppEventsIdle();
   QCoreApplication::processEvents();
   const QString path = folder.filePath(QString::fromLatin1("editor-%1.png").arg(name));
-  const bool saved = dialog.grab().save(path);
+  const bool saved = dialog.grab().save(path, "PNG", 0);  // 0: smallest file
   std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
   return saved;
 }
