@@ -149,6 +149,17 @@ class TOkButtonTest : public QObject {
     QCOMPARE(static_cast<int>(F.Dialog().ShowModal()), result);
   }
 
+  // Enter in an edit presses the default button, OK, which stores what was entered.
+  void enterInAnEditIsOk() {
+    F.Radio("rbWeekly")->setChecked(true);
+    QLineEdit* interval = F.Edit("edWeeklyInterval");
+    interval->setText(QStringLiteral("4"));
+    QTest::keyClick(interval, Qt::Key_Return);
+    QVERIFY(!F.Dialog().isVisible());
+    QCOMPARE(F.Dialog().ModalResult(), TModalResult::mrOk);
+    QCOMPARE(Query<IOrbWeeklySchedule>(Edited)->Interval(), 4u);
+  }
+
   void escapeIsCancelUnlessCancelIsDisabled() {
     F.Get("btnCancel")->setEnabled(false);
     QTest::keyClick(&F.Dialog(), Qt::Key_Escape);
