@@ -60,8 +60,12 @@ std::int32_t IndexValueOfItem(int item) {
   return IndexValues.at(static_cast<std::size_t>(item));
 }
 
+// A count, a day or an interval of days, weeks, months or years is never negative; a minus
+// would arrive as a number above two thousand million.
 std::uint32_t TextToUInt32(const std::string& text) {
-  return Fit32(StrToInt64(text), Quoted(text));
+  const std::int64_t value = StrToInt64(text);
+  if (value < 0 || value > Highest32) RaiseOutOfRange(Quoted(text));
+  return static_cast<std::uint32_t>(value);
 }
 
 std::uint32_t TextTimesUnitToUInt32(const std::string& text, int unitItem) {

@@ -21,13 +21,13 @@ int IndexValueItem(std::int32_t value);
 // The index value of an item 0 .. 4.
 std::int32_t IndexValueOfItem(int item);
 
-// The value of an edit text for an unsigned 32-bit property. Any 32-bit number is taken, a
-// negative one as its two's-complement bits; text that is no integer raises EConvertError
-// "\"%s\" is an invalid integer", and a number beyond 32 bits EConvertError
-// "\"%s\" is out of range".
+// The value of an edit text for an unsigned 32-bit property, 0 .. 4,294,967,295; text that
+// is no integer raises EConvertError "\"%s\" is an invalid integer", any other number
+// EConvertError "\"%s\" is out of range".
 std::uint32_t TextToUInt32(const std::string& text);
-// The same for a number of a unit: the number times `factor` must fit into 32 bits, else
-// EConvertError "\"%s\" <unit> is out of range".
+// The milliseconds of a number of a unit for an interval of the day frequency. The product
+// must fit into 32 bits, else EConvertError "\"%s\" <unit> is out of range"; a negative one
+// is taken as its two's-complement bits, which the day frequency refuses as no valid time.
 std::uint32_t TextTimesUnitToUInt32(const std::string& text, int unitItem);
 // The value of an edit text for a signed 32-bit property.
 std::int32_t TextToInt32(const std::string& text);

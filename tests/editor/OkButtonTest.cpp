@@ -54,6 +54,9 @@ class TOkButtonTest : public QObject {
     QTest::newRow("beyond 32 bits") << "edWeeklyInterval"
                                     << "4294967296"
                                     << "\"4294967296\" is out of range";
+    QTest::newRow("negative weeks") << "edWeeklyInterval"
+                                    << "-1"
+                                    << "\"-1\" is out of range";
     QTest::newRow("below 32 bits") << "edWeeklyInterval"
                                    << "-2147483649"
                                    << "\"-2147483649\" is out of range";
