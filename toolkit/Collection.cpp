@@ -1,6 +1,7 @@
 #include "toolkit/Collection.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "toolkit/PublishedProperties.h"
 #include "toolkit/SysUtils.h"
@@ -153,8 +154,9 @@ void TCollection::InsertItem(TCollectionItem* item) {
 
 void TCollection::RemoveItem(TCollectionItem* item) {
   Notify(item, cnExtracting);
-  auto it = std::find(FItems.begin(), FItems.end(), item);
-  if (it != FItems.end()) FItems.erase(it);
+  // From the back: Clear and the stream reader take items out last first.
+  auto it = std::find(FItems.rbegin(), FItems.rend(), item);
+  if (it != FItems.rend()) FItems.erase(std::next(it).base());
   item->FCollection = nullptr;
   Changed();
 }
