@@ -1,7 +1,6 @@
 // Formatting into strings and the integer conversions of text.
 #include "toolkit/SysUtils.h"
 
-#include <cctype>
 #include <cstdarg>
 #include <cstdio>
 #include <limits>
@@ -37,10 +36,10 @@ std::string IntToStr(std::int64_t value) {
 
 bool SameText(std::string_view a, std::string_view b) noexcept {
   if (a.size() != b.size()) return false;
+  // ASCII only, whatever the C locale says: std::tolower would follow it.
+  auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
+    if (fold(a[i]) != fold(b[i])) return false;
   }
   return true;
 }
