@@ -15,6 +15,8 @@ class TEditorTestApplication : public TOrbApplication {
   static TEditorTestApplication& Instance();
   // The messages reported since the last TakeErrors.
   QStringList TakeErrors();
+  // The report of the application itself: a message box.
+  void ShowStandardReport(const QString& message) { TOrbApplication::ShowException(message); }
 
  protected:
   void ShowException(const QString& message) override { FErrors << message; }

@@ -1,6 +1,8 @@
 // The Qt layer under the dialog: the date-time picker's five operations, its look and its
 // empty state, and the application's idle notification and standard error report.
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <cmath>
 #include <stdexcept>
@@ -180,6 +182,20 @@ class TQtLayerTest : public QObject {
     TOrbApplication::ProcessMessages();
     QCOMPARE(target.Handled, 2);
     QCOMPARE(TEditorFixture::TakeErrors(), (QStringList{message, message}));
+  }
+
+  // The standard report is a message box with the message, closed by its button.
+  void standardReportIsAMessageBox() {
+    QString shown;
+    QTimer::singleShot(0, this, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        shown = box->text();
+        box->button(QMessageBox::Ok)->click();
+      }
+    });
+    TEditorTestApplication::Instance().ShowStandardReport(
+        QStringLiteral("Invalid time specification"));
+    QCOMPARE(shown, QStringLiteral("Invalid time specification"));
   }
 
   void errorInASlotIsReported() {
