@@ -3,7 +3,10 @@
 // dialog modally and the dialog keeps what it held between showings.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDateEdit>
+#include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -12,6 +15,7 @@
 #include "AppTests.h"
 #include "app/ApplicationProperties.h"
 #include "app/ButtonComponent.h"
+#include "app/DateEdit.h"
 #include "app/Unit1.h"
 #include "editor/RynScheduleEditorForm.h"
 #include "toolkit/Component.h"
@@ -91,7 +95,33 @@ class TStartupTest : public QObject {
   void dateEditDropsDownACalendar() {
     QDateEdit* edit = Form1->Controls().DateEdit1;
     QVERIFY(edit->calendarPopup());
-    QVERIFY(edit->calendarWidget());
+    QVERIFY(edit->calendarWidget()->isNavigationBarVisible());
+    QCOMPARE(edit->calendarWidget()->horizontalHeaderFormat(), QCalendarWidget::ShortDayNames);
+    QCOMPARE(edit->displayFormat(), TDateEdit::DisplayFormat(QLocale::system()));
+  }
+
+  // The system's order of day, month and year, in numbers that fit the field.
+  void dateEditFollowsTheSystemDateOrder_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("format");
+    QTest::newRow("C") << QLocale::c() << "dd/MM/yy";
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "MM/dd/yy";
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "dd.MM.yy";
+    QTest::newRow("sv_SE") << QLocale(QLocale::Swedish, QLocale::Sweden) << "yy-MM-dd";
+    QTest::newRow("ja_JP") << QLocale(QLocale::Japanese, QLocale::Japan) << "yy/MM/dd";
+  }
+  void dateEditFollowsTheSystemDateOrder() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, format);
+    QCOMPARE(TDateEdit::DisplayFormat(locale), format);
+  }
+
+  void dateEditShowsAWholeDate() {
+    QDateEdit* edit = Form1->Controls().DateEdit1;
+    edit->setDate(QDate(2026, 12, 28));
+    const QLineEdit* field = edit->findChild<QLineEdit*>();
+    QVERIFY(field);
+    QVERIFY(field->fontMetrics().horizontalAdvance(field->text()) <= field->width());
   }
 
   // Each button's click is kept by the name of a slot of the form (the other tests press
