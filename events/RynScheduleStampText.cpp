@@ -31,6 +31,18 @@ std::int32_t DayNumber(std::int32_t year, std::int32_t month, std::int32_t day) 
   return DateTimeToTimeStamp(date).Date;
 }
 
+// `value` (not negative) in decimal with at least `width` digits, as "%.*d" writes it.
+void AppendPadded(std::string& out, std::uint32_t value, int width) {
+  char digits[10];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  out.append(static_cast<std::size_t>(width > n ? width - n : 0), '0');
+  while (n > 0) out += digits[--n];
+}
+
 }  // namespace
 
 std::string ScheduleStampToText(const TTimeStamp& stamp) {
@@ -38,8 +50,26 @@ std::string ScheduleStampToText(const TTimeStamp& stamp) {
   const auto date = static_cast<std::int32_t>(FloorDiv(instant, MSecsPerDay));
   const auto time = static_cast<std::int32_t>(instant - std::int64_t{date} * MSecsPerDay);
   const TDecodedDate d = DecodeDate(TimeStampToDateTime(TTimeStamp{0, date}));
-  return Format("%.4d/%.2d/%.2d %.2d:%.2d:%.2d.%.3d", int{d.Year}, int{d.Month}, int{d.Day},
-                time / 3'600'000, time / 60'000 % 60, time / 1'000 % 60, time % 1'000);
+  // "%.4d/%.2d/%.2d %.2d:%.2d:%.2d.%.3d", written without the formatter: it is the bulk of
+  // writing a schedule.
+  const struct {
+    std::uint32_t Value;
+    int Width;
+    char Separator;
+  } fields[] = {{d.Year, 4, '/'},
+                {d.Month, 2, '/'},
+                {d.Day, 2, ' '},
+                {static_cast<std::uint32_t>(time / 3'600'000), 2, ':'},
+                {static_cast<std::uint32_t>(time / 60'000 % 60), 2, ':'},
+                {static_cast<std::uint32_t>(time / 1'000 % 60), 2, '.'},
+                {static_cast<std::uint32_t>(time % 1'000), 3, '\0'}};
+  std::string text;
+  text.reserve(23);
+  for (const auto& field : fields) {
+    AppendPadded(text, field.Value, field.Width);
+    if (field.Separator != '\0') text += field.Separator;
+  }
+  return text;
 }
 
 TTimeStamp ScheduleStampFromText(std::string_view text) {
