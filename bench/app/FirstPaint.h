@@ -1,0 +1,23 @@
+// Watches the application's events for the first paint of one widget.
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QWidget;
+
+class TFirstPaint : public QObject {
+ public:
+  // Calls `painted` once, after `widget` has been painted for the first time.
+  TFirstPaint(QWidget& widget, std::function<void()> painted);
+
+  bool Seen() const { return FSeen; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget& FWidget;
+  std::function<void()> FPainted;
+  bool FSeen = false;
+};
