@@ -17,6 +17,13 @@ void AddOnce(std::vector<TComponent*>& list, TComponent* c) {
   if (std::find(list.begin(), list.end(), c) == list.end()) list.push_back(c);
 }
 
+std::string NameKey(std::string_view name) {
+  std::string key(name);
+  for (char& c : key)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return key;
+}
+
 }  // namespace
 
 bool IsValidIdent(std::string_view name) {
@@ -62,7 +69,9 @@ void TComponent::ValidateName(std::string_view name) const {
 void TComponent::SetName(std::string_view name) {
   if (name == FName) return;
   ValidateName(name);
+  if (FOwner && !FName.empty()) FOwner->FNameIndex.erase(NameKey(FName));
   FName = name;
+  if (FOwner && !FName.empty()) FOwner->FNameIndex[NameKey(FName)] = this;
 }
 
 TPersistent* TComponent::GetOwner() const {
@@ -83,9 +92,8 @@ int TComponent::ComponentIndex() const {
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
   if (name.empty()) return nullptr;
-  for (TComponent* c : FComponents)
-    if (SameText(c->FName, name)) return c;
-  return nullptr;
+  const auto it = FNameIndex.find(NameKey(name));
+  return it == FNameIndex.end() ? nullptr : it->second;
 }
 
 void TComponent::InsertComponent(TComponent* component) {
@@ -94,6 +102,7 @@ void TComponent::InsertComponent(TComponent* component) {
     throw EComponentError("A component named " + component->FName + " already exists");
   if (component->FOwner) component->FOwner->RemoveComponent(component);
   FComponents.push_back(component);
+  if (!component->FName.empty()) FNameIndex[NameKey(component->FName)] = component;
   component->FOwner = this;
   Notification(component, opInsert);
 }
@@ -101,6 +110,7 @@ void TComponent::InsertComponent(TComponent* component) {
 void TComponent::RemoveComponent(TComponent* component) {
   if (!component || component->FOwner != this) return;
   Erase(FComponents, component);
+  if (!component->FName.empty()) FNameIndex.erase(NameKey(component->FName));
   component->FOwner = nullptr;
   if (!FState.Contains(csDestroying)) Notification(component, opRemove);
 }
@@ -109,6 +119,7 @@ void TComponent::DestroyComponents() {
   while (!FComponents.empty()) {
     TComponent* c = FComponents.back();
     FComponents.pop_back();
+    if (!c->FName.empty()) FNameIndex.erase(NameKey(c->FName));
     c->FOwner = nullptr;
     delete c;
   }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "toolkit/Exceptions.h"
@@ -93,6 +94,9 @@ class TComponent : public TPersistent {
   std::string FName;
   TComponent* FOwner = nullptr;
   std::vector<TComponent*> FComponents;
+  // The named ones among FComponents by their name in lower case, so that finding a
+  // component by name does not grow with the number of components.
+  std::unordered_map<std::string, TComponent*> FNameIndex;
   std::vector<TComponent*> FFreeNotifies;
   TComponentState FState;
   std::int64_t FTag = 0;

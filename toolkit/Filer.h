@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_set>
 #include <vector>
 
 #include "toolkit/BinaryObjectReader.h"
@@ -192,7 +193,7 @@ class TReader final : public TFiler {
   int FDepth = 0;
   std::vector<TFixup> FFixups;
   std::vector<TComponent*> FLoaded;
-  std::vector<const TCollection*> FCollectionsRead;
+  std::unordered_set<const TCollection*> FCollectionsRead;
 };
 
 // The whole binary stream ("TPF0" and the root) of a component.

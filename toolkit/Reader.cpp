@@ -260,9 +260,7 @@ void TReader::ReadCollection(TCollection& collection) {
     Fail(std::string("Collection expected but ") + ValueName(NextValue()) + " found");
   // Items made by this read stay alive until the read ends (references to them are resolved
   // then), so a collection is read at most once.
-  for (const TCollection* c : FCollectionsRead)
-    if (c == &collection) Fail("The collection appears twice");
-  FCollectionsRead.push_back(&collection);
+  if (!FCollectionsRead.insert(&collection).second) Fail("The collection appears twice");
   FDriver.ReadValue();
   EnterNesting();
   const std::string propName = FPropName;
