@@ -8,6 +8,7 @@
 
 #include "EventHolder.h"
 #include "ScheduleKindRows.h"
+#include "tests/toolkit/StreamReference.h"
 #include "toolkit/StreamValues.h"
 
 namespace {
@@ -123,6 +124,22 @@ TEST_F(ScheduleStream, WriteThenReadReproducesEveryPersistedValue) {
       EXPECT_EQ(copy.Events()->Items(i)->State(), TEventRunState::ersUnscheduled);
     }
   }
+}
+
+// Free Pascal's converters take the text as it is and give the same binary form back.
+TEST_F(ScheduleStream, TheReferenceConvertersAgreeWithWhatTheItemsWrite) {
+  if (!StreamReferenceAvailable()) GTEST_SKIP() << "Free Pascal's converters are not built";
+  for (const auto& row : KindRows()) AddItem(row.Setup);
+  AddItem([](IOrbSchedule& s) {
+    Daily(s);
+    s.SetEndType(sekTriggerCount);
+    s.SetEndCount(4'000'000'000u);
+  }).SetName("it's large");
+  const std::string text = HolderText(FHolder);
+  const TReferenceRoundTrip reference = ReferenceTextRoundTrip(text);
+  ASSERT_TRUE(reference.Ok) << reference.Error;
+  EXPECT_EQ(reference.Text, text);
+  EXPECT_EQ(reference.Binary, ComponentToBinary(FHolder));
 }
 
 // Texts written by hand or by other programs, read into a new item.
