@@ -145,9 +145,15 @@ TEST_F(ScheduleStream, TheReferenceConvertersAgreeWithWhatTheItemsWrite) {
 // Texts written by hand or by other programs, read into a new item.
 TEST_F(ScheduleStream, ReadsWhatTheWriterWouldNotWrite) {
   const TTimeStamp may7 = DateTimeToTimeStamp(EncodeDate(2013, 5, 7));
+  const std::string midnight = "      StartDate = '2013/05/07 00:00:00.000'\n";
+  const std::string weekly = midnight + "      RecurringType = srkWeekly\n";
+  const std::vector<std::string> mondayAndFriday =
+      Lines({{"StartDate='2013/05/07 00:00:00.000'", "RecurringType=srkWeekly", "EndType=sekNone"},
+             kFreqDefaults,
+             {"Weekly_DaysOfWeek=[swdMonday, swdFriday]", "Weekly_Interval=1"}});
   const struct {
     const char* What;
-    const char* Body;
+    std::string Body;
     std::vector<std::string> Expected;  // what the item writes afterwards
     TTimeStamp StartDate;
   } rows[] = {
@@ -164,29 +170,16 @@ TEST_F(ScheduleStream, ReadsWhatTheWriterWouldNotWrite) {
        {"StartDate='2013/05/08 01:00:00.000'"},
        TTimeStamp{90'000'000, may7.Date}},
       {"names in any case",
-       "      StartDate = '2013/05/07 00:00:00.000'\n      RecurringType = SRKWEEKLY\n"
-       "      Weekly_DaysOfWeek = [SWDfriday, swdmonday]\n",
-       Lines({{"StartDate='2013/05/07 00:00:00.000'", "RecurringType=srkWeekly", "EndType=sekNone"},
-              kFreqDefaults,
-              {"Weekly_DaysOfWeek=[swdMonday, swdFriday]", "Weekly_Interval=1"}}),
+       midnight +
+           "      RecurringType = SRKWEEKLY\n      Weekly_DaysOfWeek = [SWDfriday, swdmonday]\n",
+       mondayAndFriday, may7},
+      {"week days as the integer 17", weekly + "      Weekly_DaysOfWeek = 17\n", mondayAndFriday,
        may7},
-      {"week days as the integer 17",
-       "      StartDate = '2013/05/07 00:00:00.000'\n      RecurringType = srkWeekly\n"
-       "      Weekly_DaysOfWeek = 17\n",
-       Lines({{"StartDate='2013/05/07 00:00:00.000'", "RecurringType=srkWeekly", "EndType=sekNone"},
-              kFreqDefaults,
-              {"Weekly_DaysOfWeek=[swdMonday, swdFriday]", "Weekly_Interval=1"}}),
-       may7},
-      {"week days with the bit that names no day",
-       "      StartDate = '2013/05/07 00:00:00.000'\n      RecurringType = srkWeekly\n"
-       "      Weekly_DaysOfWeek = 145\n",
-       Lines({{"StartDate='2013/05/07 00:00:00.000'", "RecurringType=srkWeekly", "EndType=sekNone"},
-              kFreqDefaults,
-              {"Weekly_DaysOfWeek=[swdMonday, swdFriday]", "Weekly_Interval=1"}}),
-       may7},
+      {"week days with the bit that names no day", weekly + "      Weekly_DaysOfWeek = 145\n",
+       mondayAndFriday, may7},
       {"an end date at day 0",
-       "      StartDate = '2013/05/07 00:00:00.000'\n      RecurringType = srkDaily\n"
-       "      EndType = sekDate\n      EndDate = '0000/00/00 00:00:00.000'\n",
+       midnight + "      RecurringType = srkDaily\n      EndType = sekDate\n"
+                  "      EndDate = '0000/00/00 00:00:00.000'\n",
        Lines({{"StartDate='2013/05/07 00:00:00.000'", "RecurringType=srkDaily", "EndType=sekDate",
                "EndDate='0000/00/00 00:00:00.000'"},
               kFreqDefaults,

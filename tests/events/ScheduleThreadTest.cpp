@@ -62,6 +62,12 @@ class TFiringLog {
   std::vector<TFiring> FFirings;
 };
 
+std::vector<std::string> Names(const std::vector<TFiring>& firings) {
+  std::vector<std::string> names;
+  for (const TFiring& f : firings) names.push_back(f.Name);
+  return names;
+}
+
 // The stamp `ms` milliseconds from now on the real clock.
 TTimeStamp FromNow(int ms) {
   return DateTimeToTimeStamp(Now() + ms / double(MSecsPerDay));
@@ -158,11 +164,7 @@ TEST_F(ScheduleThreadPass, ARaisingHandlerDoesNotStopThePassOrTheThread) {
   RegisterEventOwner(FFirst);
   StartScheduleThread();
 
-  const std::vector<TFiring> firings = FLog.WaitFor(3);
-  ASSERT_EQ(firings.size(), 3u);
-  EXPECT_EQ(firings[0].Name, "failing");
-  EXPECT_EQ(firings[1].Name, "next");
-  EXPECT_EQ(firings[2].Name, "later");
+  EXPECT_EQ(Names(FLog.WaitFor(3)), (std::vector<std::string>{"failing", "next", "later"}));
   EXPECT_EQ(SettledState(failing), ersFinished);
   std::lock_guard lock(mutex);
   EXPECT_EQ(errors, std::vector<std::string>{"handler failed"});
@@ -180,11 +182,7 @@ TEST_F(ScheduleThreadPass, VisitsTheLastRegisteredOwnerFirstAndItemsInOrder) {
   RegisterEventOwner(FSecond);
   StartScheduleThread();
 
-  const std::vector<TFiring> firings = FLog.WaitFor(3);
-  ASSERT_EQ(firings.size(), 3u);
-  EXPECT_EQ(firings[0].Name, "second a");
-  EXPECT_EQ(firings[1].Name, "first a");
-  EXPECT_EQ(firings[2].Name, "first b");
+  EXPECT_EQ(Names(FLog.WaitFor(3)), (std::vector<std::string>{"second a", "first a", "first b"}));
 }
 
 TEST_F(ScheduleThreadPass, AFailingErrorHandlerEndsTheBody) {
