@@ -3,6 +3,7 @@
 // finished, so that no thread is left behind.
 #include <QTimer>
 #include <QtTest>
+#include <string>
 
 #include "AppTestApplication.h"
 #include "AppTests.h"
@@ -16,6 +17,7 @@ namespace {
 // What the program looked like while it ran.
 struct TRunSeen {
   bool FormShown = false;
+  std::string FileName;
   bool ThreadWhileRunning = false;
   bool TimedOut = false;
 };
@@ -25,6 +27,7 @@ TRunSeen RunProgram(const std::function<void()>& act, int& exitCode) {
   TRunSeen seen;
   QTimer::singleShot(0, [&] {
     seen.FormShown = Form1 && Form1->isVisible();
+    seen.FileName = Form1->FileName();
     act();
     seen.ThreadWhileRunning = CurrentScheduleThread() != nullptr;
     Form1->close();
@@ -67,6 +70,9 @@ class TShutdownTest : public QObject {
     QVERIFY(!seen.TimedOut);
     QVERIFY(seen.FormShown);
     QCOMPARE(exitCode, 0);
+#ifndef _WIN32
+    QCOMPARE(seen.FileName, std::string("test.txt"));  // no drive c: here: the working folder
+#endif
     QCOMPARE(seen.ThreadWhileRunning, makeEvent);
     QVERIFY(Form1 == nullptr);
     QVERIFY(FrmScheduleEditor == nullptr);
