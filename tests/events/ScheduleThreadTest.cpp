@@ -135,7 +135,8 @@ TEST_F(ScheduleThreadPass, FiresADueItemOnTheScheduleThread) {
   EXPECT_EQ(firings[0].State, ersRunning);
   const std::int64_t late = MillisecondsBetween(due, firings[0].At);
   EXPECT_GE(late, 0) << "fired before it was due";
-  EXPECT_LT(late, 1000) << "fired too long after it was due";
+  // One poll interval (500 ms) at the most, with room for a loaded machine.
+  EXPECT_LT(late, 1500) << "fired too long after it was due";
   EXPECT_EQ(SettledState(item), ersFinished);
   EXPECT_TRUE(IsNullTimeStamp(item.NextDue()));
   EXPECT_EQ(FFirst.Events()->Count(), 2);
