@@ -13,18 +13,10 @@ void TBinaryObjectReader::Fail(std::string_view what, std::size_t offset) const 
                    Format(" (at stream offset %.8llX)", static_cast<unsigned long long>(offset)));
 }
 
-const char* TBinaryObjectReader::Take(std::size_t size, std::string_view what) {
-  if (size > Remaining())
-    Fail(std::string(what) + Format(" needs %llu bytes but the stream ends after %llu",
-                                    static_cast<unsigned long long>(size),
-                                    static_cast<unsigned long long>(Remaining())));
-  const char* p = FData.data() + FPos;
-  FPos += size;
-  return p;
-}
-
-std::uint8_t TBinaryObjectReader::ReadByte(std::string_view what) {
-  return static_cast<std::uint8_t>(*Take(1, what));
+void TBinaryObjectReader::FailShort(std::size_t size, std::string_view what) const {
+  Fail(std::string(what) + Format(" needs %llu bytes but the stream ends after %llu",
+                                  static_cast<unsigned long long>(size),
+                                  static_cast<unsigned long long>(Remaining())));
 }
 
 std::uint32_t TBinaryObjectReader::ReadUInt32(std::string_view what) {

@@ -59,8 +59,15 @@ class TBinaryObjectReader {
   [[noreturn]] void Fail(std::string_view what, std::size_t offset) const;
 
  private:
-  const char* Take(std::size_t size, std::string_view what);
-  std::uint8_t ReadByte(std::string_view what);
+  // The next `size` bytes, consumed; fewer left raise EReadError naming `what`.
+  const char* Take(std::size_t size, std::string_view what) {
+    if (size > Remaining()) FailShort(size, what);
+    const char* p = FData.data() + FPos;
+    FPos += size;
+    return p;
+  }
+  [[noreturn]] void FailShort(std::size_t size, std::string_view what) const;
+  std::uint8_t ReadByte(std::string_view what) { return static_cast<std::uint8_t>(*Take(1, what)); }
   std::uint32_t ReadUInt32(std::string_view what);
   void SkipValueAt(int depth);
 

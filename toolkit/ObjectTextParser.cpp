@@ -1,4 +1,5 @@
 // Text form of the component stream to its binary form.
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -38,11 +39,22 @@ const char* KindName(TTokenKind kind) {
   return "token";
 }
 
-bool IsLetter(char c) {
+constexpr bool IsLetter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
 }
-bool IsDigit(char c) {
+constexpr bool IsDigit(char c) {
   return c >= '0' && c <= '9';
+}
+// Letters, digits and '_': what may follow the first character of a name.
+constexpr auto NameChars = [] {
+  std::array<bool, 256> table{};
+  for (int c = 0; c < 256; ++c)
+    table[static_cast<std::size_t>(c)] =
+        IsLetter(static_cast<char>(c)) || IsDigit(static_cast<char>(c));
+  return table;
+}();
+bool IsNameChar(char c) {
+  return NameChars[static_cast<unsigned char>(c)];
 }
 int HexValue(char c) {
   if (IsDigit(c)) return c - '0';
@@ -95,7 +107,9 @@ class TTextParser {
   void SkipBlanks() {
     while (!AtEnd()) {
       const char c = FText[FPos];
-      if (c == '\n' || (c == '\r' && Peek(1) != '\n')) {
+      if (c == ' ') {
+        ++FPos;
+      } else if (c == '\n' || (c == '\r' && Peek(1) != '\n')) {
         ++FPos;
         ++FLine;
         FLineStart = FPos;
@@ -117,7 +131,7 @@ class TTextParser {
     } else {
       const char c = FText[FPos];
       if (IsLetter(c)) {
-        while (IsLetter(Peek()) || IsDigit(Peek())) ++FPos;
+        while (FPos < FText.size() && IsNameChar(FText[FPos])) ++FPos;
         FTok.Kind = TTokenKind::Symbol;
       } else if (IsDigit(c) || (c == '-' && IsDigit(Peek(1)))) {
         ScanNumber();

@@ -34,16 +34,6 @@ std::string IntToStr(std::int64_t value) {
   return std::to_string(value);
 }
 
-bool SameText(std::string_view a, std::string_view b) noexcept {
-  if (a.size() != b.size()) return false;
-  // ASCII only, whatever the C locale says: std::tolower would follow it.
-  auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (fold(a[i]) != fold(b[i])) return false;
-  }
-  return true;
-}
-
 namespace {
 
 int DigitValue(char c, unsigned base) {

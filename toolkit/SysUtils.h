@@ -15,5 +15,13 @@ std::string IntToStr(std::int64_t value);
 std::int32_t StrToInt(std::string_view text);
 std::int64_t StrToInt64(std::string_view text);
 
-// Whether two texts are equal without regard to ASCII letter case.
-bool SameText(std::string_view a, std::string_view b) noexcept;
+// Whether two texts are equal without regard to ASCII letter case (whatever the C locale
+// says: std::tolower would follow it). Inline: name lookups of the stream call it often.
+inline bool SameText(std::string_view a, std::string_view b) noexcept {
+  if (a.size() != b.size()) return false;
+  auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (fold(a[i]) != fold(b[i])) return false;
+  }
+  return true;
+}
