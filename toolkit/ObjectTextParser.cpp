@@ -92,7 +92,7 @@ class TTextParser {
   }
   std::string Found() const {
     if (FTok.Kind == TTokenKind::Eof) return "end of text";
-    return std::string(KindName(FTok.Kind)) + " \"" + std::string(FTok.Text.substr(0, 40)) + "\"";
+    return std::string(KindName(FTok.Kind)) + " \"" + ReadableText(FTok.Text, 40) + "\"";
   }
   [[noreturn]] void Expected(const std::string& what) const {
     Fail(what + " expected but " + Found() + " found");
@@ -166,7 +166,7 @@ class TTextParser {
       if (Peek() == '+' || Peek() == '-') ++FPos;
       if (!IsDigit(Peek()))
         FailHere("Invalid floating point number: " +
-                 std::string(FText.substr(FTok.Start, FPos - FTok.Start)));
+                 ReadableText(FText.substr(FTok.Start, FPos - FTok.Start), 40));
       while (IsDigit(Peek())) ++FPos;
     }
     FNumberEnd = FPos;
@@ -276,7 +276,7 @@ class TTextParser {
     const std::string_view t = FText.substr(FTok.Start, FNumberEnd - FTok.Start);
     std::uint64_t v = 0;
     if (t[0] == '$') {
-      if (t.size() > 17) Fail("Invalid integer number: " + std::string(t));
+      if (t.size() > 17) Fail("Invalid integer number: " + ReadableText(t, 40));
       for (char c : t.substr(1)) v = v * 16 + static_cast<std::uint64_t>(HexValue(c));
       return static_cast<std::int64_t>(v);
     }
@@ -284,11 +284,11 @@ class TTextParser {
     for (char c : t.substr(negative ? 1 : 0)) {
       const auto d = static_cast<std::uint64_t>(c - '0');
       if (v > (std::numeric_limits<std::uint64_t>::max() - d) / 10)
-        Fail("Invalid integer number: " + std::string(t));
+        Fail("Invalid integer number: " + ReadableText(t, 40));
       v = v * 10 + d;
     }
     if (negative) {
-      if (v > std::uint64_t{1} << 63) Fail("Invalid integer number: " + std::string(t));
+      if (v > std::uint64_t{1} << 63) Fail("Invalid integer number: " + ReadableText(t, 40));
       return static_cast<std::int64_t>(0 - v);
     }
     // Above the signed range the unsigned value is taken as its 64-bit pattern.
@@ -364,9 +364,9 @@ class TTextParser {
           case TExtendedParse::Ok:
             break;
           case TExtendedParse::Malformed:
-            Fail("Invalid floating point number: " + std::string(FTok.Text.substr(0, 40)));
+            Fail("Invalid floating point number: " + ReadableText(FTok.Text, 40));
           case TExtendedParse::OutOfRange:
-            Fail("Floating point number out of range: " + std::string(FTok.Text.substr(0, 40)));
+            Fail("Floating point number out of range: " + ReadableText(FTok.Text, 40));
         }
         FOut.WriteExtended(v);
         break;

@@ -87,7 +87,7 @@ void TReader::Fail(std::string_view what) const {
 
 void TReader::FailAt(std::string_view what, std::size_t offset) const {
   if (FPropName.empty()) FDriver.Fail(what, offset);
-  FDriver.Fail("Property " + FPropName + ": " + std::string(what), offset);
+  FDriver.Fail("Property " + ReadableText(FPropName) + ": " + std::string(what), offset);
 }
 
 TValueType TReader::NextValue() const {
@@ -223,7 +223,7 @@ std::uint32_t TReader::ReadSet(TEnumNames names) {
     if (member.empty()) return mask;
     std::size_t i = 0;
     while (i < names.size() && i < 32 && !SameText(names[i], member)) ++i;
-    if (i == names.size() || i == 32) FailAt("Unknown set member " + std::string(member), at);
+    if (i == names.size() || i == 32) FailAt("Unknown set member " + ReadableText(member), at);
     mask |= std::uint32_t{1} << i;
   }
 }
@@ -329,7 +329,7 @@ void TReader::ReadPublished(TPersistent& instance, const TPropInfo& prop) {
       for (std::size_t i = 0; i < prop.Names.size(); ++i)
         if (SameText(prop.Names[i], ident))
           return prop.SetOrdinal(instance, static_cast<std::int64_t>(i));
-      FailAt("Invalid enumeration value " + ident, at);
+      FailAt("Invalid enumeration value " + ReadableText(ident), at);
     }
     case TPropKind::Set:
       return prop.SetOrdinal(instance, ReadSet(prop.Names));
@@ -418,17 +418,17 @@ void TReader::ReadChild(TComponent& root, const TComponentClasses* classes, int 
   const std::size_t at = Position();
   const TObjectHeader h = FDriver.ReadObjectHeader();
   if (!h.Name.empty() && !IsValidIdent(h.Name))
-    FailAt("\"" + std::string(h.Name) + "\" is not a valid component name", at);
+    FailAt("\"" + ReadableText(h.Name) + "\" is not a valid component name", at);
   TComponent* child = root.FindComponent(h.Name);
   if (child && !SameText(child->ClassName(), h.ClassName))
     FailAt("Component " + std::string(h.Name) + " is a " + std::string(child->ClassName()) +
-               ", not a " + std::string(h.ClassName),
+               ", not a " + ReadableText(h.ClassName),
            at);
   if (!child) {
     const TComponentClasses::TFactory factory = classes ? classes->Find(h.ClassName) : nullptr;
-    if (!factory) FailAt("Class " + std::string(h.ClassName) + " not found", at);
+    if (!factory) FailAt("Class " + ReadableText(h.ClassName) + " not found", at);
     child = factory(&root);
-    if (!child) FailAt("Class " + std::string(h.ClassName) + " made no component", at);
+    if (!child) FailAt("Class " + ReadableText(h.ClassName) + " made no component", at);
     if (child->Owner() != &root) root.InsertComponent(child);
     child->SetName(h.Name);
   }
@@ -454,8 +454,9 @@ void TReader::ResolveFixups(TComponent& root) {
       rest.remove_prefix(dot + 1);
     }
     if (!c)
-      FDriver.Fail("Property " + std::string(f.Prop->Name) + ": no component named " + f.Path,
-                   f.Offset);
+      FDriver.Fail(
+          "Property " + std::string(f.Prop->Name) + ": no component named " + ReadableText(f.Path),
+          f.Offset);
     f.Prop->SetComponent(*f.Instance, c);
   }
   FFixups.clear();
@@ -471,11 +472,14 @@ void TReader::ReadRootComponent(TComponent& root, const TComponentClasses* class
     const std::size_t at = Position();
     const TObjectHeader h = FDriver.ReadObjectHeader();
     if (!SameText(h.ClassName, root.ClassName()))
-      FailAt("The stream holds a " + std::string(h.ClassName) + ", not a " +
+      FailAt("The stream holds a " + ReadableText(h.ClassName) + ", not a " +
                  std::string(root.ClassName()),
              at);
     if (!h.Name.empty() && !IsValidIdent(h.Name))
-      FailAt("\"" + std::string(h.Name) + "\" is not a valid component name", at);
+      FailAt("\"" + ReadableText(h.Name) + "\" is not a valid component name", at);
+    const TComponent* same = root.Owner() ? root.Owner()->FindComponent(h.Name) : nullptr;
+    if (same && same != &root)
+      FailAt("A component named " + std::string(h.Name) + " already exists beside the root", at);
     if (!h.Name.empty()) root.SetName(h.Name);
     ReadProperties(root);
     while (!EndOfList()) ReadChild(root, classes, 1);
@@ -487,6 +491,10 @@ void TReader::ReadRootComponent(TComponent& root, const TComponentClasses* class
     FFixups.clear();
     FCollectionsRead.clear();
     FRoot = previousRoot;
+    FPropName.clear();
+    FPending = false;
+    FInstance = nullptr;
+    FDepth = 0;
     throw;
   }
   for (TComponent* c : FLoaded) c->EndLoading();

@@ -34,6 +34,21 @@ std::string IntToStr(std::int64_t value) {
   return std::to_string(value);
 }
 
+std::string ReadableText(std::string_view text, std::size_t limit) {
+  std::string out;
+  for (const char c : text.substr(0, limit)) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 32 && b <= 126) {
+      out += c;
+    } else {
+      out += '#';
+      out += std::to_string(b);
+    }
+  }
+  if (text.size() > limit) out += "...";
+  return out;
+}
+
 namespace {
 
 int DigitValue(char c, unsigned base) {

@@ -15,6 +15,10 @@ std::string IntToStr(std::int64_t value);
 std::int32_t StrToInt(std::string_view text);
 std::int64_t StrToInt64(std::string_view text);
 
+// Text from a stream as it may appear in a message: printable ASCII as it is, every other
+// byte as #n, cut after `limit` bytes with "...".
+std::string ReadableText(std::string_view text, std::size_t limit = 64);
+
 // Whether two texts are equal without regard to ASCII letter case (whatever the C locale
 // says: std::tolower would follow it). Inline: name lookups of the stream call it often.
 inline bool SameText(std::string_view a, std::string_view b) noexcept {

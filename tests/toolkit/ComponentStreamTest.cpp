@@ -388,6 +388,23 @@ TEST_F(ComponentStream, StreamsThatDoNotFitTheFormAreRefused) {
   }
 }
 
+TEST_F(ComponentStream, ARootNameTakenBesideTheRootIsARefusal) {
+  TComponent owner(nullptr);
+  (new TComponent(&owner))->SetName("Form1");
+  auto* root = new TStreamForm;
+  owner.InsertComponent(root);
+  try {
+    Read(ObjectTextToBinary("object form1: TStreamForm\nend\n"), *root);
+    ADD_FAILURE() << "no error";
+  } catch (const EReadError& e) {
+    EXPECT_NE(std::string(e.what()).find("A component named form1 already exists beside the root"),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(root->Name(), "");
+  EXPECT_FALSE(root->ComponentState().Contains(csLoading));
+}
+
 // Streams the text form cannot express.
 TEST_F(ComponentStream, MalformedBinaryFormsAreRefused) {
   auto form = [](auto&& body) {
@@ -431,8 +448,15 @@ TEST_F(ComponentStream, MalformedBinaryFormsAreRefused) {
     w.WritePropName(name);
     w.WriteInteger(1);
   });
+  const std::string oddMember = form([](TBinaryObjectWriter& w) {
+    w.WritePropName("Style");
+    w.BeginSet();
+    w.WriteSetMember(std::string("f\nB\0", 4));
+    w.EndSet();
+  });
   const TRefusedRow rows[] = {
       {"invalid child name", badName, "\"1x\" is not a valid component name"},
+      {"unprintable set member", oddMember, "Property Style: Unknown set member f#10B#0 (at"},
       {"unsigned above the signed range", qword, "does not fit in 64 signed bits"},
       {"deeply nested collections", deepItems, "nested more than 64 levels deep"},
       {"unknown dotted property", deepDots, "Unknown property of TFont"},

@@ -169,6 +169,10 @@ TEST(StreamText, MalformedTextNamesTheProblemAndWhere) {
       {"object A:\nend\n", "Symbol expected but end of text found"},
       {"object A: TA[x]\nend\n", "Integer expected but symbol \"x\" found (at 1,14"},
       {"", "\"object\", \"inherited\" or \"inline\" expected but end of text found (at 1,1"},
+      // characters outside printable ASCII are named by their code
+      {"object A: TA\n  caf\xC3\xA9 = 1\nend\n",
+       "'=' expected but character \"#195\" found (at 2,6"},
+      {"object A: TA\n  p = 1\x01\nend\n", "Symbol expected but character \"#1\" found (at 2,8"},
   };
   for (const TErrorRow& row : rows) {
     try {

@@ -95,6 +95,13 @@ TEST(SameTextTest, IgnoresLetterCaseOnly) {
   EXPECT_FALSE(SameText("a", "b"));
 }
 
+TEST(ReadableTextTest, EscapesWhatCannotBeShownAndCutsLongTexts) {
+  EXPECT_EQ(ReadableText("swdMonday"), "swdMonday");
+  EXPECT_EQ(ReadableText(std::string("a\0b\n\x7F\xC3\xA9", 7)), "a#0b#10#127#195#169");
+  EXPECT_EQ(ReadableText(std::string(70, 'x'), 64), std::string(64, 'x') + "...");
+  EXPECT_EQ(ReadableText("abc", 3), "abc");
+}
+
 TEST(RunErrorTest, RaisesInOutErrorWithCodeAndThreeDigits) {
   const struct {
     int code;
