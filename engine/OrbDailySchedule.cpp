@@ -1,32 +1,8 @@
 #include "engine/OrbDailySchedule.h"
 
-#include "engine/OrbDayNumbers.h"
-
-namespace {
-constexpr int Saturday = 5;  // WeekDayIndex of Saturday; Sunday is 6
-
-// Days since the start day, as an unsigned number.
-std::uint32_t DaysFromStart(const TTimeStamp& stamp, const IOrbSchedule& schedule) {
-  return static_cast<std::uint32_t>(stamp.Date) -
-         static_cast<std::uint32_t>(schedule.StartDate().Date);
-}
-}  // namespace
-
 bool TOrbDailySchedule::IsValidDay(const TTimeStamp& stamp) const {
   if (FEveryWeekDay) return WeekDayIndex(stamp.Date) < Saturday;
-  return DaysFromStart(stamp, Schedule()) % FInterval == 0;
-}
-
-void TOrbDailySchedule::MoveToValidDay(TTimeStamp& stamp) const {
-  if (FEveryWeekDay) {
-    const int weekDay = WeekDayIndex(stamp.Date);
-    // Saturday and Sunday move on to the next Monday.
-    if (weekDay >= Saturday) StoreDayNumber(stamp, std::int64_t{stamp.Date} + 7 - weekDay);
-    return;
-  }
-  if (FInterval == 1) return;  // every day
-  const std::uint32_t behind = DaysFromStart(stamp, Schedule()) % FInterval;
-  if (behind != 0) StoreDayNumber(stamp, std::int64_t{stamp.Date} + (FInterval - behind));
+  return DaysFromStart(stamp) % FInterval == 0;
 }
 
 TTimeStamp TOrbDailySchedule::NextValidDay(const TTimeStamp& stamp) const {
@@ -66,6 +42,7 @@ void TOrbDailySchedule::SetInterval(std::uint32_t value) {
   if (value == 0) RaiseScheduleError(orbresources::rsscheduleintervalzero);
   FEveryWeekDay = false;
   FInterval = value;
+  FByInterval = TFastRemainder(value);
 }
 
 void TOrbDailySchedule::SetInterval2(std::uint32_t value) {

@@ -1,6 +1,8 @@
 // Every Monday to Friday, or every Interval days counted from the start day.
 #pragma once
 
+#include "engine/OrbDayNumbers.h"
+#include "engine/OrbFastRemainder.h"
 #include "engine/OrbScheduleAggregate.h"
 
 class TOrbDailySchedule final : public TOrbScheduleAggregate,
@@ -13,7 +15,18 @@ class TOrbDailySchedule final : public TOrbScheduleAggregate,
     return TScheduleRecurringKind::srkDaily;
   }
   bool IsValidDay(const TTimeStamp& stamp) const override;
-  void MoveToValidDay(TTimeStamp& stamp) const override;
+  // Inline: the next-event computation calls it for nearly every event.
+  void MoveToValidDay(TTimeStamp& stamp) const override {
+    if (FEveryWeekDay) {
+      // Saturday and Sunday move on to the next Monday.
+      const int weekDay = WeekDayIndex(stamp.Date);
+      if (weekDay >= Saturday) StoreDayNumber(stamp, std::int64_t{stamp.Date} + 7 - weekDay);
+      return;
+    }
+    if (FInterval == 1) return;  // every day
+    const std::uint32_t behind = FByInterval.Of(DaysFromStart(stamp));
+    if (behind != 0) StoreDayNumber(stamp, std::int64_t{stamp.Date} + (FInterval - behind));
+  }
   TTimeStamp NextValidDay(const TTimeStamp& stamp) const override;
 
   bool EveryWeekDay() const override;
@@ -24,7 +37,15 @@ class TOrbDailySchedule final : public TOrbScheduleAggregate,
   void SetInterval2(std::uint32_t value) override;
 
  private:
+  static constexpr int Saturday = 5;  // WeekDayIndex of Saturday; Sunday is 6
+  // Days since the start day, as an unsigned number.
+  std::uint32_t DaysFromStart(const TTimeStamp& stamp) const {
+    return static_cast<std::uint32_t>(stamp.Date) -
+           static_cast<std::uint32_t>(Schedule().StartDate().Date);
+  }
+
   bool FEveryWeekDay = true;
   std::uint32_t FInterval = 1;
+  TFastRemainder FByInterval{1};
   std::uint32_t FInterval2 = 0;
 };

@@ -32,7 +32,7 @@ void TOrbDayFrequency::SetInterval(std::uint32_t value) {
     value = 1;
   }
   FInterval = value;
-  FIntervalReciprocal = ReciprocalOf(value);
+  FGrid = TFastRemainder(value);
 }
 
 void TOrbDayFrequency::SetInterval2(std::uint32_t value) {
@@ -45,6 +45,13 @@ TTimeStamp TOrbDayFrequency::NextRandomTime(const TTimeStamp& stamp) const {
   const std::int64_t next =
       std::int64_t{stamp.Time} +
       RandomRange(static_cast<std::int32_t>(FInterval), static_cast<std::int32_t>(FInterval2));
+  if (next > FEndTime) return NullTimeStamp();
+  return {static_cast<std::int32_t>(next), stamp.Date};
+}
+
+TTimeStamp TOrbDayFrequency::NextOffGridTime(const TTimeStamp& stamp) const {
+  const auto sinceStart = static_cast<std::uint32_t>(std::int64_t{stamp.Time} - FStartTime);
+  const std::int64_t next = std::int64_t{stamp.Time} + (FInterval - FGrid.Of(sinceStart));
   if (next > FEndTime) return NullTimeStamp();
   return {static_cast<std::int32_t>(next), stamp.Date};
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "engine/OrbFastRemainder.h"
 #include "engine/OrbSchedule.h"
 
 class TOrbDayFrequency final : public TAggregatedObject<IOrbScheduleDayFrequency> {
@@ -28,8 +29,12 @@ class TOrbDayFrequency final : public TAggregatedObject<IOrbScheduleDayFrequency
     if (next <= stamp.Time) {
       if (FInterval2 != 0) return NextRandomTime(stamp);
       // The first point of the grid StartTime + k * Interval strictly after the search time.
+      // A search from an event starts on the grid: the step is taken at once, and the
+      // remainder only confirms it (a branch, not a data dependency, for the processor).
       const auto sinceStart = static_cast<std::uint32_t>(stamp.Time - next);
-      next = std::int64_t{stamp.Time} + (FInterval - GridRemainder(sinceStart));
+      if (FGrid.Of(sinceStart) != 0) [[unlikely]]
+        return NextOffGridTime(stamp);
+      next = std::int64_t{stamp.Time} + FInterval;
     }
     if (next > FEndTime) return NullTimeStamp();
     return {static_cast<std::int32_t>(next), stamp.Date};
@@ -38,19 +43,11 @@ class TOrbDayFrequency final : public TAggregatedObject<IOrbScheduleDayFrequency
  private:
   // The random pattern: a random distance between the two bounds after the search time.
   TTimeStamp NextRandomTime(const TTimeStamp& stamp) const;
-  // time mod Interval, by multiplication with a reciprocal kept beside Interval (exact for
-  // every 32-bit time and interval; a division would cost most of an event's time).
-  std::uint32_t GridRemainder(std::uint32_t time) const {
-    const std::uint64_t fraction = FIntervalReciprocal * time;
-    return static_cast<std::uint32_t>((static_cast<unsigned __int128>(fraction) * FInterval) >> 64);
-  }
-  static constexpr std::uint64_t ReciprocalOf(std::uint32_t interval) {
-    return ~std::uint64_t{0} / interval + 1;
-  }
-
+  // The grid pattern from a search time between two grid points.
+  TTimeStamp NextOffGridTime(const TTimeStamp& stamp) const;
   std::uint32_t FStartTime = 0;
   std::uint32_t FEndTime = MSecsPerDay - 1;
   std::uint32_t FInterval = 500;
   std::uint32_t FInterval2 = 0;
-  std::uint64_t FIntervalReciprocal = ReciprocalOf(500);
+  TFastRemainder FGrid{500};  // remainders by Interval
 };

@@ -1,6 +1,7 @@
 #include "engine/OrbMonthlySchedule.h"
 
 #include "engine/OrbDayNumbers.h"
+#include "engine/OrbMonthShape.h"
 
 namespace {
 // The index-th of a kind of day, counted from the start (index > 0) or the end (index < 0).
@@ -25,20 +26,23 @@ int PickCalendarDay(std::int32_t index, int length) {
 }  // namespace
 
 int TOrbMonthlySchedule::ComputeMonthDay(std::int32_t year, int month) const {
+  return ScheduledDayIn(MonthShapeOf(year, month));
+}
+
+int TOrbMonthlySchedule::ScheduledDayIn(const TMonthShape& m) const {
   const std::int32_t n = FIndexValue;
   using K = TScheduleIndexKind;
   switch (FIndexKind) {
     case K::sikDay:
-      return PickCalendarDay(n, DaysInCivilMonth(year, month));
+      return PickCalendarDay(n, m.Days);
     case K::sikWeekDay:
       return PickIndexed(
-          n, [&] { return FirstWeekDay(year, month); }, [&] { return LastWeekDay(year, month); },
-          [&](int i) { return IndexedWeekDay(year, month, i); });
+          n, [&] { return FirstWeekDayIn(m); }, [&] { return LastWeekDayIn(m); },
+          [&](int i) { return IndexedWeekDayIn(m, i); });
     case K::sikWeekendDay:
       return PickIndexed(
-          n, [&] { return FirstWeekendDay(year, month); },
-          [&] { return LastWeekendDay(year, month); },
-          [&](int i) { return IndexedWeekendDay(year, month, i); });
+          n, [&] { return FirstWeekendDayIn(m); }, [&] { return LastWeekendDayIn(m); },
+          [&](int i) { return IndexedWeekendDayIn(m, i); });
     case K::sikMonday:
     case K::sikTuesday:
     case K::sikWednesday:
@@ -48,16 +52,14 @@ int TOrbMonthlySchedule::ComputeMonthDay(std::int32_t year, int month) const {
     case K::sikSunday: {
       const int dayOfWeek = static_cast<int>(FIndexKind) - 3;
       return PickIndexed(
-          n, [&] { return FirstDayOfWeek(year, month, dayOfWeek); },
-          [&] { return LastDayOfWeek(year, month, dayOfWeek); },
-          [&](int i) { return IndexedDayOfWeek(year, month, dayOfWeek, i); });
+          n, [&] { return FirstDayOfWeekIn(m, dayOfWeek); },
+          [&] { return LastDayOfWeekIn(m, dayOfWeek); },
+          [&](int i) { return IndexedDayOfWeekIn(m, dayOfWeek, i); });
     }
     case K::sikNone:
-    default: {
+    default:
       // A fixed day; day 31 falls on the last day of shorter months.
-      const int length = DaysInCivilMonth(year, month);
-      return FDay <= static_cast<std::uint32_t>(length) ? static_cast<int>(FDay) : length;
-    }
+      return FDay <= static_cast<std::uint32_t>(m.Days) ? static_cast<int>(FDay) : m.Days;
   }
 }
 
@@ -73,9 +75,7 @@ void TOrbMonthlySchedule::MoveToScheduledDay(TTimeStamp& stamp, std::int64_t mon
       StoreDayNumber(stamp, std::numeric_limits<std::int64_t>::max());
       return;
     }
-    const int month = MonthOfMonthCount(monthCount);
-    const std::int64_t day =
-        CivilToDayNumber(year, month, ComputeMonthDay(static_cast<std::int32_t>(year), month));
+    const std::int64_t day = ScheduledDayNumber(monthCount);
     // Only the first month tried can hold its scheduled day before the stamp's day.
     if (day >= stamp.Date) {
       StoreDayNumber(stamp, day);
@@ -85,9 +85,38 @@ void TOrbMonthlySchedule::MoveToScheduledDay(TTimeStamp& stamp, std::int64_t mon
   }
 }
 
+std::int64_t TOrbMonthlySchedule::ScheduledDayNumber(std::int64_t monthCount) const {
+  // The search from an event asks again for the month of that event: keep the last answer,
+  // with everything it was computed from.
+  if (FLastMonth.MonthCount != monthCount) {
+    const std::int64_t year = YearOfMonthCount(monthCount);
+    const int month = MonthOfMonthCount(monthCount);
+    FLastMonth = {monthCount, CivilToDayNumber(year, month, 1), DaysInCivilMonth(year, month)};
+    FLastScheduled.IndexKind = TScheduleIndexKind::sikNone;
+    FLastScheduled.Day = 0;  // no rule answered for this month yet
+  }
+  const TScheduledDay rule{FIndexKind, FIndexValue, FDay, 0};
+  if (!FLastScheduled.SameRule(rule)) {
+    FLastScheduled = rule;
+    FLastScheduled.DayNumber =
+        FLastMonth.FirstDay + ScheduledDayIn(MonthShapeFrom(FLastMonth.FirstDay, FLastMonth.Days)) -
+        1;
+  }
+  return FLastScheduled.DayNumber;
+}
+
+std::int64_t TOrbMonthlySchedule::MonthCountOf(std::int32_t date) const {
+  // Days of the month computed last need no conversion.
+  if (date >= FLastMonth.FirstDay && date < FLastMonth.FirstDay + FLastMonth.Days) {
+    return FLastMonth.MonthCount;
+  }
+  const TCivilDate civil = DayNumberToCivil(date);
+  return MonthCount(civil.Year, civil.Month);
+}
+
 bool TOrbMonthlySchedule::IsValidDay(const TTimeStamp& stamp) const {
   const TCivilDate date = DayNumberToCivil(stamp.Date);
-  const TCivilDate start = DayNumberToCivil(Schedule().StartDate().Date);
+  const TCivilDate& start = StartCivilDate();
   const std::int64_t months =
       MonthCount(date.Year, date.Month) - MonthCount(start.Year, start.Month);
   return Behind(months) == 0 &&
@@ -95,9 +124,8 @@ bool TOrbMonthlySchedule::IsValidDay(const TTimeStamp& stamp) const {
 }
 
 void TOrbMonthlySchedule::MoveToValidDay(TTimeStamp& stamp) const {
-  const TCivilDate date = DayNumberToCivil(stamp.Date);
-  const TCivilDate start = DayNumberToCivil(Schedule().StartDate().Date);
-  std::int64_t month = MonthCount(date.Year, date.Month);
+  const TCivilDate& start = StartCivilDate();
+  std::int64_t month = MonthCountOf(stamp.Date);
   // On into the next month whose distance from the start month is a multiple of Interval.
   const std::int64_t behind = Behind(month - MonthCount(start.Year, start.Month));
   if (behind != 0) month += FInterval - behind;
@@ -168,6 +196,7 @@ void TOrbMonthlySchedule::SetInterval(std::uint32_t value) {
   CheckActiveKind();
   if (value == 0) RaiseScheduleError(orbresources::rsscheduleintervalzero);
   FInterval = value;
+  FByInterval = TFastRemainder(value);
 }
 
 void TOrbMonthlySchedule::SetInterval2(std::uint32_t value) {

@@ -2,7 +2,13 @@
 // from it and shares its day-of-the-month rule.
 #pragma once
 
+#include <limits>
+
+#include "engine/OrbDayNumbers.h"
+#include "engine/OrbFastRemainder.h"
 #include "engine/OrbScheduleAggregate.h"
+
+struct TMonthShape;
 
 class TOrbMonthlySchedule : public TOrbScheduleAggregate,
                             public TAggregatedObject<IOrbMonthlySchedule> {
@@ -38,11 +44,56 @@ class TOrbMonthlySchedule : public TOrbScheduleAggregate,
   // (see MonthCount) and then every `step` months after it.
   void MoveToScheduledDay(TTimeStamp& stamp, std::int64_t monthCount, std::int64_t step) const;
   // Remainder of a distance of months or years by Interval, with the sign of the distance.
-  std::int64_t Behind(std::int64_t distance) const { return distance % FInterval; }
+  std::int64_t Behind(std::int64_t distance) const {
+    if (distance >= 0 && distance <= std::numeric_limits<std::uint32_t>::max()) {
+      return FByInterval.Of(static_cast<std::uint32_t>(distance));
+    }
+    return distance % FInterval;
+  }
+  // The scheduled day of a month of that shape.
+  int ScheduledDayIn(const TMonthShape& m) const;
+  // The day number of the scheduled day of the month `monthCount` (see MonthCount); the
+  // month's year must lie within the calendar.
+  std::int64_t ScheduledDayNumber(std::int64_t monthCount) const;
+  // The month count of the month holding the day.
+  std::int64_t MonthCountOf(std::int32_t date) const;
+  // The date of the owning schedule's start day, read afresh at every call; the last
+  // conversion is kept beside the day number it was made for.
+  const TCivilDate& StartCivilDate() const {
+    const std::int32_t start = Schedule().StartDate().Date;
+    if (start != FStartDay) {
+      FStartCivil = DayNumberToCivil(start);
+      FStartDay = start;
+    }
+    return FStartCivil;
+  }
 
   TScheduleIndexKind FIndexKind = TScheduleIndexKind::sikNone;
   std::int32_t FIndexValue = 1;
   std::uint32_t FDay = 1;
   std::uint32_t FInterval = 1;
+  TFastRemainder FByInterval{1};
   std::uint32_t FInterval2 = 0;
+  mutable std::int32_t FStartDay = 0;
+  mutable TCivilDate FStartCivil = DayNumberToCivil(0);
+
+ private:
+  // The month last asked for: its first day and its length.
+  struct TMonthDays {
+    std::int64_t MonthCount = std::numeric_limits<std::int64_t>::min();  // none yet
+    std::int64_t FirstDay = 0;
+    int Days = 0;
+  };
+  // The scheduled day of that month and the rule it was computed by.
+  struct TScheduledDay {
+    TScheduleIndexKind IndexKind = TScheduleIndexKind::sikNone;
+    std::int32_t IndexValue = 0;
+    std::uint32_t Day = 0;  // 0: none (a rule's Day is 1 to 31)
+    std::int64_t DayNumber = 0;
+    bool SameRule(const TScheduledDay& other) const {
+      return IndexKind == other.IndexKind && IndexValue == other.IndexValue && Day == other.Day;
+    }
+  };
+  mutable TMonthDays FLastMonth;
+  mutable TScheduledDay FLastScheduled;
 };

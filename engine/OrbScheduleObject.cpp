@@ -49,19 +49,15 @@ void TOrbSchedule::Reset() {
   RestoreState(NullTimeStamp(), 0, 0);
 }
 
-const TOrbScheduleAggregate* TOrbSchedule::CurrentKind() const noexcept {
-  switch (FRecurringType) {
-    case TScheduleRecurringKind::srkDaily:
-      return &FDaily;
-    case TScheduleRecurringKind::srkWeekly:
-      return &FWeekly;
-    case TScheduleRecurringKind::srkMonthly:
-      return &FMonthly;
-    case TScheduleRecurringKind::srkYearly:
-      return &FYearly;
-    default:
-      return nullptr;
+template <class Kind>
+TTimeStamp TOrbSchedule::NextOfKind(const Kind& kind, const TTimeStamp& cur) const {
+  // Named with the class, so that the day operations are called (and inlined) directly.
+  TTimeStamp result = FDayFrequency.NextValidTime(cur);
+  if (!IsNullTimeStamp(result)) {
+    kind.Kind::MoveToValidDay(result);
+    return result;
   }
+  return kind.Kind::NextValidDay({static_cast<std::int32_t>(FDayFrequency.StartTime()), cur.Date});
 }
 
 TTimeStamp TOrbSchedule::ComputeNextEvent(const TTimeStamp& after) {
@@ -71,15 +67,24 @@ TTimeStamp TOrbSchedule::ComputeNextEvent(const TTimeStamp& after) {
     cur = {Plus(FStartDate.Time, -1), FStartDate.Date};
 
   TTimeStamp result = NullTimeStamp();
-  if (FRecurringType == TScheduleRecurringKind::srkOneShot) {
-    if (FTriggerCount == 0) result = FStartDate;
-  } else if (const TOrbScheduleAggregate* kind = CurrentKind()) {
-    result = FDayFrequency.NextValidTime(cur);
-    if (!IsNullTimeStamp(result)) {
-      kind->MoveToValidDay(result);
-    } else {
-      result = kind->NextValidDay({static_cast<std::int32_t>(FDayFrequency.StartTime()), cur.Date});
-    }
+  switch (FRecurringType) {
+    case TScheduleRecurringKind::srkOneShot:
+      if (FTriggerCount == 0) result = FStartDate;
+      break;
+    case TScheduleRecurringKind::srkDaily:
+      result = NextOfKind(FDaily, cur);
+      break;
+    case TScheduleRecurringKind::srkWeekly:
+      result = NextOfKind(FWeekly, cur);
+      break;
+    case TScheduleRecurringKind::srkMonthly:
+      result = NextOfKind(FMonthly, cur);
+      break;
+    case TScheduleRecurringKind::srkYearly:
+      result = NextOfKind(FYearly, cur);
+      break;
+    default:  // a kind outside the enumeration has no events
+      break;
   }
   if (CompareTimeStamps(result, cur) < 0) result = NullTimeStamp();
   if (IsNullTimeStamp(result)) return result;

@@ -42,9 +42,10 @@ class TOrbSchedule final : public TInterfacedObject<IOrbSchedule> {
   void* GetInterface(const TGUID& iid) noexcept override;
 
  private:
-  // The sub-object deciding the days of the current recurring kind; null for one-shot and for
-  // a kind outside the enumeration.
-  const TOrbScheduleAggregate* CurrentKind() const noexcept;
+  // The next event time after `cur` of a recurring kind: the day frequency's next time on
+  // cur's day carried to a valid day, or else the first time of the next valid day.
+  template <class Kind>
+  TTimeStamp NextOfKind(const Kind& kind, const TTimeStamp& cur) const;
   // The next event after `after`; the only operation that changes the run state.
   TTimeStamp ComputeNextEvent(const TTimeStamp& after);
 

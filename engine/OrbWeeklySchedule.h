@@ -1,6 +1,10 @@
 // The chosen days of the week, in every Interval-th seven-day window from the start day.
 #pragma once
 
+#include <bit>
+
+#include "engine/OrbDayNumbers.h"
+#include "engine/OrbFastRemainder.h"
 #include "engine/OrbScheduleAggregate.h"
 
 class TOrbWeeklySchedule final : public TOrbScheduleAggregate,
@@ -13,7 +17,19 @@ class TOrbWeeklySchedule final : public TOrbScheduleAggregate,
     return TScheduleRecurringKind::srkWeekly;
   }
   bool IsValidDay(const TTimeStamp& stamp) const override;
-  void MoveToValidDay(TTimeStamp& stamp) const override;
+  void MoveToValidDay(TTimeStamp& stamp) const override {
+    MoveToValidDay(stamp, Schedule().StartDate().Date);
+  }
+  // As every kind's: the day after a valid day is moved on from; the start day is read once.
+  TTimeStamp NextValidDay(const TTimeStamp& stamp) const override {
+    const std::int32_t start = Schedule().StartDate().Date;
+    TTimeStamp next = stamp;
+    MoveToValidDay(next, start);
+    if (next == stamp && StoreDayNumber(next, std::int64_t{next.Date} + 1)) {
+      MoveToValidDay(next, start);
+    }
+    return next;
+  }
 
   TScheduleWeekDays DaysOfWeek() const override;
   std::uint32_t Interval() const override;
@@ -23,7 +39,32 @@ class TOrbWeeklySchedule final : public TOrbScheduleAggregate,
   void SetInterval2(std::uint32_t value) override;
 
  private:
+  static constexpr unsigned AllWeekDays = 0x7F;  // bits 0 (Monday) to 6 (Sunday)
+
+  // The first chosen weekday on or after the stamp's day, then whole weeks on into the next
+  // firing window, keeping that weekday. Inline: it runs for nearly every event.
+  void MoveToValidDay(TTimeStamp& stamp, std::int32_t start) const {
+    const std::int64_t day = std::int64_t{stamp.Date} + DaysToChosenWeekDay(stamp.Date);
+    if (!StoreDayNumber(stamp, day) || FInterval == 1) return;
+    const std::uint32_t behind = FByInterval.Of(WindowFromStart(stamp.Date, start));
+    if (behind != 0) StoreDayNumber(stamp, day + std::int64_t{FInterval - behind} * 7);
+  }
+  // Days from the date to the first chosen weekday on or after it (0 to 6): the set, rotated
+  // so that the date's weekday is bit 0, has its lowest bit there.
+  int DaysToChosenWeekDay(std::int32_t date) const {
+    const unsigned bits = FDaysOfWeek.Bits() & AllWeekDays;
+    const int weekDay = WeekDayIndex(date);
+    const unsigned rotated = ((bits >> weekDay) | (bits << (7 - weekDay))) & AllWeekDays;
+    return std::countr_zero(rotated);
+  }
+  // Number of the seven-day window, counted from the start day, that holds the day; read as an
+  // unsigned number for the interval test.
+  static std::uint32_t WindowFromStart(std::int32_t date, std::int32_t start) {
+    return static_cast<std::uint32_t>((std::int64_t{date} - start) / 7);
+  }
+
   TScheduleWeekDays FDaysOfWeek{TScheduleWeekDay::swdMonday};
   std::uint32_t FInterval = 1;
+  TFastRemainder FByInterval{1};
   std::uint32_t FInterval2 = 0;
 };

@@ -197,34 +197,39 @@ void ApplyRule(Intf& i, const TMonthRule& rule) {
   }
 }
 
+// The start day changes between the calls too: it is read afresh at every call.
 TEST(DayOperationReference, MonthlyForEveryIndexKind) {
   using TMonthly = TKindUnderTest<TOrbMonthlySchedule, IOrbMonthlySchedule>;
-  const std::int32_t start = Day(2023, 11, 20).Date;
-  TMonthly m(TScheduleRecurringKind::srkMonthly, {7 * Hour, start});
+  const std::int32_t starts[] = {Day(2023, 11, 20).Date, Day(2023, 11, 1).Date,
+                                 Day(2024, 2, 29).Date};
+  TMonthly m(TScheduleRecurringKind::srkMonthly, {7 * Hour, starts[0]});
   std::mt19937 pick(7);
   for (const TMonthRule& rule : MonthRules()) {
     ApplyRule(*m.Intf, rule);
     for (std::uint32_t interval : {1u, 2u, 5u, 12u, 13u}) {
       m.Intf->SetInterval(interval);
-      const auto refMove = [&](TTimeStamp& s) { MonthlyMove(s, m.Days, interval, start); };
       const auto engineMove = [&](TTimeStamp& s) { m.Days.MoveToValidDay(s); };
       // Every day of the first months, then days picked from the following centuries.
       for (int i = 0; i < 400; ++i) {
+        const std::int32_t start = starts[i % 7 == 6 ? pick() % 3 : 0];
+        m.Schedule->SetStartDate({7 * Hour, start});
+        const auto refMove = [&](TTimeStamp& s) { MonthlyMove(s, m.Days, interval, start); };
         const std::int32_t date =
-            start + (i < 200 ? i : static_cast<std::int32_t>(pick() % 150'000));
+            starts[0] + (i < 200 ? i : static_cast<std::int32_t>(pick() % 150'000));
         const TTimeStamp from{AnyTime, date};
         TTimeStamp expected = from, moved = from;
         refMove(expected);
         engineMove(moved);
         ASSERT_EQ(moved, expected)
             << "move, kind " << static_cast<int>(rule.Kind) << " " << rule.DayOrIndex << " /"
-            << interval << " from " << DayText(from);
+            << interval << " from " << DayText(from) << " start " << start;
         ASSERT_EQ(m.Days.NextValidDay(from), GenericNext(from, refMove))
             << "next, kind " << static_cast<int>(rule.Kind) << " " << rule.DayOrIndex << " /"
-            << interval << " from " << DayText(from);
+            << interval << " from " << DayText(from) << " start " << start;
       }
       // Before the start day the next valid day is still the generic one.
-      for (std::int32_t date = start - 100; date < start; date += 7) {
+      m.Schedule->SetStartDate({7 * Hour, starts[0]});
+      for (std::int32_t date = starts[0] - 100; date < starts[0]; date += 7) {
         const TTimeStamp from{AnyTime, date};
         ASSERT_EQ(m.Days.NextValidDay(from), GenericNext(from, engineMove))
             << "before the start, from " << DayText(from);
@@ -256,6 +261,64 @@ TEST(DayOperationReference, YearlyForEveryIndexKindAndMonth) {
           ASSERT_EQ(y.Days.NextValidDay(from), GenericNext(from, refMove))
               << "next, month " << month << " /" << interval << " from " << DayText(from);
         }
+      }
+    }
+  }
+}
+
+// Whole schedules, event after event, against the rules one step at a time; the rule and the
+// start change in the middle of a run.
+TEST(DayOperationReference, MonthlyAndYearlyEventRuns) {
+  const std::vector<TMonthRule> rules = MonthRules();
+  std::mt19937 pick(5);
+  for (const TScheduleRecurringKind kind :
+       {TScheduleRecurringKind::srkMonthly, TScheduleRecurringKind::srkYearly}) {
+    const bool yearly = kind == TScheduleRecurringKind::srkYearly;
+    for (int run = 0; run < 60; ++run) {
+      auto schedule = CreateSchedule();
+      schedule->SetRecurringType(kind);
+      auto freq = Query<IOrbScheduleDayFrequency>(schedule);
+      freq->SetStartTime(9 * Hour);
+      freq->SetInterval(0);
+      auto monthly = Query<IOrbMonthlySchedule>(schedule);
+      auto yearlyIntf = Query<IOrbYearlySchedule>(schedule);
+      const auto& days = yearly ? dynamic_cast<const TOrbMonthlySchedule&>(*yearlyIntf)
+                                : dynamic_cast<const TOrbMonthlySchedule&>(*monthly);
+      const auto& yearDays = dynamic_cast<const TOrbYearlySchedule&>(*yearlyIntf);
+      const std::uint32_t interval = 1 + pick() % 3;
+      const std::uint32_t month = 1 + pick() % 12;
+      std::int32_t start = Base + static_cast<std::int32_t>(pick() % 800);
+      schedule->SetStartDate({0, start});
+      const auto setRule = [&](const TMonthRule& rule) {
+        if (yearly) {
+          ApplyRule(*yearlyIntf, rule);
+          yearlyIntf->SetMonth(month);
+          yearlyIntf->SetInterval(interval);
+        } else {
+          ApplyRule(*monthly, rule);
+          monthly->SetInterval(interval);
+        }
+      };
+      setRule(rules[pick() % rules.size()]);
+      const auto refMove = [&](TTimeStamp& s) {
+        if (yearly) {
+          YearlyMove(s, yearDays, month, interval, start);
+        } else {
+          MonthlyMove(s, days, interval, start);
+        }
+      };
+      TTimeStamp expected{9 * Hour, start};
+      refMove(expected);
+      for (int i = 0; i < 40; ++i) {
+        if (i == 20) {
+          setRule(rules[pick() % rules.size()]);
+        } else if (i == 30) {
+          start -= static_cast<std::int32_t>(pick() % 100);
+          schedule->SetStartDate({0, start});
+        }
+        if (i >= 20) expected = GenericNext(schedule->LastTriggered(), refMove);
+        ASSERT_EQ(schedule->NextEvent(false), expected) << "run " << run << ", event " << i;
+        expected = GenericNext(expected, refMove);
       }
     }
   }

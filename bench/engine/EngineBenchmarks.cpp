@@ -1,0 +1,55 @@
+// The scenarios on the schedule engine: events one after another from the start, and the
+// count of one week's missed events of a 500 ms grid.
+#include <string>
+
+#include "bench/alloc/CountingAllocator.h"
+#include "bench/engine/BenchScenarios.h"
+
+namespace {
+
+void Events(benchmark::State& state, const TBenchScenario* scenario) {
+  auto schedule = MakeBenchSchedule(*scenario);
+  IOrbSchedule& s = *schedule;
+  std::uint64_t events = 0;
+  const std::uint64_t allocationsBefore = AllocationCount();
+  for (auto _ : state) {
+    s.Reset();
+    TTimeStamp last{};
+    for (int i = 0; i < scenario->Events; ++i) last = s.NextEvent(false);
+    benchmark::DoNotOptimize(last);
+    if (IsNullTimeStamp(last)) state.SkipWithError("the schedule ended early");
+    events += static_cast<std::uint64_t>(scenario->Events);
+  }
+  const std::uint64_t allocations = AllocationCount() - allocationsBefore;
+  ReportPerEvent(state, events);
+  ReportAllocations(state, events, allocations);
+}
+
+// NextEventAfterNow counting the missed events of a 500 ms grid from a week ago: one step per
+// event, about 1.2 million of them.
+void CatchUpOneWeek(benchmark::State& state) {
+  auto schedule = MakeBenchSchedule(BenchScenarios[CatchUpScenario]);
+  IOrbSchedule& s = *schedule;
+  TFixedClock clock(EncodeDate(2024, 1, 8));
+  std::uint64_t events = 0;
+  const std::uint64_t allocationsBefore = AllocationCount();
+  for (auto _ : state) {
+    s.Reset();
+    benchmark::DoNotOptimize(s.NextEventAfterNow(true));
+    events += static_cast<std::uint64_t>(s.TriggerCount());
+  }
+  const std::uint64_t allocations = AllocationCount() - allocationsBefore;
+  ReportPerEvent(state, events);
+  ReportAllocations(state, events, allocations);
+  state.counters["steps"] = static_cast<double>(s.TriggerCount());
+}
+
+}  // namespace
+
+void RegisterEngineBenchmarks() {
+  for (const TBenchScenario& s : BenchScenarios) {
+    benchmark::RegisterBenchmark((std::string("Engine/") + s.Name).c_str(), Events, &s);
+  }
+  benchmark::RegisterBenchmark((std::string("Engine/") + CatchUpName).c_str(), CatchUpOneWeek)
+      ->Unit(benchmark::kMillisecond);
+}
