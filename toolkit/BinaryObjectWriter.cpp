@@ -21,7 +21,9 @@ void TBinaryObjectWriter::WriteSignature() {
 
 void TBinaryObjectWriter::BeginObject(std::string_view className, std::string_view name,
                                       std::uint8_t flags, std::int64_t childPos) {
-  if (flags != 0) {
+  // A class name of 240 bytes or more has a length byte of $Fx, which readers take for a
+  // prefix byte: such a name gets a prefix without flags in front.
+  if (flags != 0 || className.size() >= 0xF0) {
     WriteByte(static_cast<std::uint8_t>(0xF0 | (flags & 0x0F)));
     if (flags & ffChildPos) WriteInteger(childPos);
   }

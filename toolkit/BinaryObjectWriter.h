@@ -14,7 +14,8 @@ class TBinaryObjectWriter {
   explicit TBinaryObjectWriter(std::string& buffer) : FBuffer(buffer) {}
 
   void WriteSignature();  // "TPF0"
-  // Prefix byte (only when `flags` is not 0), child position (with ffChildPos), class, name.
+  // Prefix byte (only when `flags` is not 0 or the class name is 240 bytes or longer), child
+  // position (with ffChildPos), class, name.
   void BeginObject(std::string_view className, std::string_view name, std::uint8_t flags = 0,
                    std::int64_t childPos = 0);
   // The 00 that closes a property list, a children list, a list, a collection or an item.

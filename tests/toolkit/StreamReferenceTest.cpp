@@ -302,6 +302,16 @@ TEST_F(StreamReference, TextsTheReferenceRefusesAreRefused) {
   }
 }
 
+// The reference reads a class name of 240 bytes or more only behind a prefix byte, which our
+// writer puts there (the reference's own text conversion leaves it out and cannot read back
+// what it wrote).
+TEST_F(StreamReference, LongClassNamesAreReadByTheReference) {
+  const std::string text = "object X: T" + std::string(247, 'c') + "\nend\n";
+  const std::optional<std::string> refText = ReferenceBinaryToText(ObjectTextToBinary(text));
+  ASSERT_TRUE(refText.has_value());
+  EXPECT_EQ(*refText, text);
+}
+
 // Binary values the text form does not give back byte for byte (wide and UTF-8 strings,
 // strings with bytes above 127): both converters render them alike, and that text reads
 // back identical through the reference.
