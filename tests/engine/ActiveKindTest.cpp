@@ -101,6 +101,60 @@ TEST(ActiveKindCheck, PropertiesOfAnotherKindFailWithRunTimeError23) {
   }
 }
 
+// A kind's interface reached from the sub-interface of another kind (or from the day
+// frequency's) is the same schedule's: it fails with error 23 until its kind is current.
+TEST(ActiveKindCheck, ReachedThroughAnotherKindsInterface) {
+  const struct {
+    const char* Name;
+    R Kind;
+    TIntfPtr<IUnknown> (*From)(const TIntfPtr<IOrbSchedule>&);
+  } origins[] = {
+      {"daily", R::srkDaily,
+       [](const TIntfPtr<IOrbSchedule>& s) { return Query<IUnknown>(Query<D>(s)); }},
+      {"weekly", R::srkWeekly,
+       [](const TIntfPtr<IOrbSchedule>& s) { return Query<IUnknown>(Query<W>(s)); }},
+      {"monthly", R::srkMonthly,
+       [](const TIntfPtr<IOrbSchedule>& s) { return Query<IUnknown>(Query<M>(s)); }},
+      {"yearly", R::srkYearly,
+       [](const TIntfPtr<IOrbSchedule>& s) { return Query<IUnknown>(Query<Y>(s)); }},
+      {"day frequency", R::srkOneShot,
+       [](const TIntfPtr<IOrbSchedule>& s) {
+         return Query<IUnknown>(Query<IOrbScheduleDayFrequency>(s));
+       }},
+  };
+  // One read of each kind's interface, asked for from the origin.
+  const struct {
+    R Kind;
+    void (*Read)(IUnknown&);
+  } reads[] = {
+      {R::srkDaily, [](IUnknown& u) { (void)Query<D>(&u)->Interval(); }},
+      {R::srkWeekly, [](IUnknown& u) { (void)Query<W>(&u)->DaysOfWeek(); }},
+      {R::srkMonthly, [](IUnknown& u) { (void)Query<M>(&u)->Day(); }},
+      {R::srkYearly, [](IUnknown& u) { (void)Query<Y>(&u)->Month(); }},
+  };
+  for (const auto& origin : origins) {
+    auto schedule = CreateSchedule();
+    schedule->SetRecurringType(origin.Kind);
+    const TIntfPtr<IUnknown> from = origin.From(schedule);
+    for (const auto& read : reads) {
+      if (read.Kind == origin.Kind) {
+        EXPECT_NO_THROW(read.Read(*from)) << origin.Name;
+        continue;
+      }
+      try {
+        read.Read(*from);
+        ADD_FAILURE() << "kind " << static_cast<int>(read.Kind) << " read through the "
+                      << origin.Name << " interface";
+      } catch (const EInOutError& e) {
+        EXPECT_EQ(e.ErrorCode(), 23) << origin.Name;
+      }
+      schedule->SetRecurringType(read.Kind);
+      EXPECT_NO_THROW(read.Read(*from)) << origin.Name << " once the kind is current";
+      schedule->SetRecurringType(origin.Kind);
+    }
+  }
+}
+
 TEST(ActiveKindCheck, TheSameReferenceWorksOnceTheKindIsCurrent) {
   auto schedule = CreateSchedule();
   schedule->SetRecurringType(R::srkDaily);
