@@ -227,6 +227,17 @@ class ComponentStream : public ::testing::Test {
     BinaryToComponent(binary, form, &FClasses);
   }
 
+  // Reading `binary` into a new form raises a read error whose text holds `message`.
+  void ExpectRefused(const char* name, std::string_view binary, const char* message) {
+    TStreamForm form;
+    try {
+      Read(binary, form);
+      ADD_FAILURE() << name << ": no error";
+    } catch (const EReadError& e) {
+      EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << name << ": " << e.what();
+    }
+  }
+
   TComponentClasses FClasses;
 };
 
@@ -333,7 +344,7 @@ TEST_F(ComponentStream, EveryTruncationIsAReadError) {
 
 struct TRefusedRow {
   const char* Name;
-  std::string Text;
+  std::string Text;  // the text form, or in MalformedBinaryFormsAreRefused the binary form
   const char* Message;
 };
 
@@ -376,16 +387,8 @@ TEST_F(ComponentStream, StreamsThatDoNotFitTheFormAreRefused) {
       {"defined value of the wrong kind", FormText("  Extra = 'x'\n"),
        "Property Extra: Integer expected but string found"},
   };
-  for (const TRefusedRow& row : rows) {
-    TStreamForm form;
-    try {
-      Read(ObjectTextToBinary(row.Text), form);
-      ADD_FAILURE() << row.Name << ": no error";
-    } catch (const EReadError& e) {
-      EXPECT_NE(std::string(e.what()).find(row.Message), std::string::npos)
-          << row.Name << ": " << e.what();
-    }
-  }
+  for (const TRefusedRow& row : rows)
+    ExpectRefused(row.Name, ObjectTextToBinary(row.Text), row.Message);
 }
 
 TEST_F(ComponentStream, ARootNameTakenBesideTheRootIsARefusal) {
@@ -461,16 +464,7 @@ TEST_F(ComponentStream, MalformedBinaryFormsAreRefused) {
       {"deeply nested collections", deepItems, "nested more than 64 levels deep"},
       {"unknown dotted property", deepDots, "Unknown property of TFont"},
   };
-  for (const TRefusedRow& row : rows) {
-    TStreamForm target;
-    try {
-      Read(row.Text, target);
-      ADD_FAILURE() << row.Name << ": no error";
-    } catch (const EReadError& e) {
-      EXPECT_NE(std::string(e.what()).find(row.Message), std::string::npos)
-          << row.Name << ": " << e.what();
-    }
-  }
+  for (const TRefusedRow& row : rows) ExpectRefused(row.Name, row.Text, row.Message);
 }
 
 }  // namespace
