@@ -152,13 +152,11 @@ class TTextParser {
     if (Peek() == '-') ++FPos;
     while (IsDigit(Peek())) ++FPos;
     bool isFloat = false;
-    if (Peek() == '.' && IsDigit(Peek(1))) {
+    if (Peek() == '.') {
+      // The point belongs to the number, digits after it or not ("1.", "1.e2", "1.s").
       isFloat = true;
       ++FPos;
       while (IsDigit(Peek())) ++FPos;
-    } else if (Peek() == '.' && !IsLetter(Peek(1))) {
-      isFloat = true;  // "1." is a number; "1.x" is not
-      ++FPos;
     }
     if (Peek() == 'e' || Peek() == 'E') {
       isFloat = true;

@@ -60,6 +60,8 @@ TEST(StreamText, ValuesParseToTheirTagsAndRenderBack) {
       {"2.5s", "05 00 00 00 00 00 00 00 A0 00 40", " 2.50000000000000000000E+0000"},
       {"5c", "05 00 00 00 00 00 00 00 A0 01 40", " 5.00000000000000000000E+0000"},
       {"1.", "05 00 00 00 00 00 00 00 80 FF 3F", " 1.00000000000000000000E+0000"},
+      {"1.e2", "05 00 00 00 00 00 00 00 C8 05 40", " 1.00000000000000000000E+0002"},
+      {"1.s", "05 00 00 00 00 00 00 00 80 FF 3F", " 1.00000000000000000000E+0000"},
       {"-0.0", "05 00 00 00 00 00 00 00 00 00 80", "-0.00000000000000000000E+0000"},
       {"1e-5000", "05 00 00 00 00 00 00 00 00 00 00", " 0.00000000000000000000E+0000"},
       {"3.64519953188247460253E-4951", "05 01 00 00 00 00 00 00 00 00 00",
@@ -145,6 +147,8 @@ TEST(StreamText, MalformedTextNamesTheProblemAndWhere) {
       {"object A: TA\n  p = 18446744073709551616\nend\n", "Invalid integer number"},
       {"object A: TA\n  p = -9223372036854775809\nend\n", "Invalid integer number"},
       {"object A: TA\n  p = 1.5e\nend\n", "Invalid floating point number: 1.5e"},
+      {"object A: TA\n  p = 1.end\nend\n", "Invalid floating point number: 1.e (at 2,10"},
+      {"object A: TA\n  p = 1.x\nend\n", "'=' expected but symbol \"end\" found (at 3,1"},
       // as infinity the value's text would not read back
       {"object A: TA\n  p = 1e5000\nend\n", "Floating point number out of range: 1e5000 (at 2,7"},
       {"object A: TA\n  p = -1.2e4933\nend\n", "out of range: -1.2e4933"},
