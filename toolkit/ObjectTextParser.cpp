@@ -397,7 +397,9 @@ class TTextParser {
   void ParseIdent() {
     const TToken first = FTok;
     std::size_t end = FTok.End;
-    while (end < FText.size() && FText[end] == '.') {
+    // True, False and nil are values of their own; no name follows them after a point.
+    const bool word = IsKeyword("True") || IsKeyword("False") || IsKeyword("nil");
+    while (!word && end < FText.size() && FText[end] == '.') {
       std::size_t k = end + 1;
       if (k >= FText.size() || !IsLetter(FText[k])) break;
       while (k < FText.size() && (IsLetter(FText[k]) || IsDigit(FText[k]))) ++k;

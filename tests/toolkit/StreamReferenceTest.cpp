@@ -289,13 +289,21 @@ TEST_F(StreamReference, HandWrittenTextsParseAsTheReferenceParsesThem) {
 // Texts the reference refuses, we refuse too.
 TEST_F(StreamReference, TextsTheReferenceRefusesAreRefused) {
   static constexpr const char* texts[] = {
-      "object A: TA\n  p = 'abc\nend\n",   "object A: TA\n  p = -$FF\nend\n",
-      "object A: TA\n  // note\nend\n",    "object A: TA\n  p = <item[5] end>\nend\n",
-      "object A: TA\n  p = (1, 2)\nend\n", "object A: TA\n  p = {0 1}\nend\n",
-      "object A: TA\n  p = [1]\nend\n",    "object A: TA\n  p = 1\n",
-      "object A: TA\n  p = a . b\nend\n",  "object A:\nend\n",
-      "object A: TA\n  p = 1.x\nend\n",    "object A: TA\n  p = 1.end\nend\n",
-      "object A: TA\n  p = +Inf\nend\n",   "object A: TA\n  p = 18446744073709551616\nend\n",
+      "object A: TA\n  p = 'abc\nend\n",
+      "object A: TA\n  p = -$FF\nend\n",
+      "object A: TA\n  // note\nend\n",
+      "object A: TA\n  p = <item[5] end>\nend\n",
+      "object A: TA\n  p = (1, 2)\nend\n",
+      "object A: TA\n  p = {0 1}\nend\n",
+      "object A: TA\n  p = [1]\nend\n",
+      "object A: TA\n  p = 1\n",
+      "object A: TA\n  p = a . b\nend\n",
+      "object A:\nend\n",
+      "object A: TA\n  p = 1.x\nend\n",
+      "object A: TA\n  p = True.x\nend\n",
+      "object A: TA\n  p = 1.end\nend\n",
+      "object A: TA\n  p = +Inf\nend\n",
+      "object A: TA\n  p = 18446744073709551616\nend\n",
   };
   for (const char* text : texts) {
     SCOPED_TRACE(text);

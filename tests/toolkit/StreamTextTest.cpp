@@ -84,6 +84,8 @@ TEST(StreamText, ValuesParseToTheirTagsAndRenderBack) {
       // identifiers and the special words
       {"srkWeekly", "07 09 73 72 6B 57 65 65 6B 6C 79", nullptr},
       {"Form1.Button1", "07 0D 46 6F 72 6D 31 2E 42 75 74 74 6F 6E 31", nullptr},
+      {"x.True", "07 06 78 2E 54 72 75 65", nullptr},
+      {"Null.x", "07 06 4E 75 6C 6C 2E 78", nullptr},
       {"TRUE", "09", "True"},
       {"false", "08", "False"},
       {"NIL", "0D", "nil"},
@@ -164,6 +166,8 @@ TEST(StreamText, MalformedTextNamesTheProblemAndWhere) {
       {"object A: TA\n  p = <x end>\nend\n", "\"item\" expected but symbol \"x\" found (at 2,8"},
       {"object A: TA\n  p = <item[5] end>\nend\n", "Symbol expected but character \"[\" found"},
       {"object A: TA\n  p = a . b\nend\n", "Symbol expected but character \".\" found (at 2,9"},
+      {"object A: TA\n  p = True.x\nend\n", "Symbol expected but character \".\" found (at 2,11"},
+      {"object A: TA\n  p = nil.x\nend\n", "Symbol expected but character \".\" found (at 2,10"},
       {"object A: TA\n  p = 1\n", "Symbol expected but end of text found (at 3,1"},
       {"object A: TA\n  p 1\nend\n", "'=' expected but integer \"1\" found (at 2,5"},
       {"object A: TA\n  // note\nend\n", "Symbol expected but character \"/\" found (at 2,3"},
