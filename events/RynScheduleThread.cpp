@@ -30,7 +30,7 @@ IRynEventOwner* AsEventOwner(TComponent* component) {
 }  // namespace
 
 TScheduleThread::TScheduleThread()
-    : TThread(true),
+    : TThread(),
       FGuard(std::make_unique<TCriticalSection>()),
       FOwners(std::make_unique<TComponentList>(false, FGuard.get())) {}
 

@@ -3,9 +3,7 @@
 #include <cstring>
 #include <string>
 
-TThread::TThread(bool createSuspended, std::size_t stackSize) : FStackSize(stackSize) {
-  if (!createSuspended) Resume();
-}
+TThread::TThread(std::size_t stackSize) : FStackSize(stackSize) {}
 
 TThread::~TThread() {
   if (FDeletingSelf || !FStarted.load()) return;  // deleting itself, or never ran

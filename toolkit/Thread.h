@@ -1,16 +1,18 @@
-// A thread object: created suspended or running, with a terminated flag that its body polls,
-// a free-on-terminate flag, and a destructor that waits for the body.
+// A thread object: created suspended and started later, with a terminated flag that its body
+// polls, a free-on-terminate flag, and a destructor that waits for the body.
 //
 //   class TWorker : public TThread {
 //    public:
-//     TWorker() : TThread(true) {}
+//     TWorker() { Start(); }  // optional: run at once, now that the object is whole
 //     ~TWorker() override { TerminateAndWait(); }  // before the members the body uses go
 //    protected:
 //     void Execute() override { while (!Terminated()) { ... } }
 //   };
 //
 // A derived class whose body uses its own members stops the body in its own destructor
-// (TerminateAndWait), since those members are gone by the time ~TThread runs. An exception
+// (TerminateAndWait), since those members are gone by the time ~TThread runs. For the same
+// reason the base constructor never starts the body: the derived part is not built yet, and
+// the body would call into it. An exception
 // that leaves Execute is caught and kept (FatalException). With FreeOnTerminate set when the
 // body ends, the object deletes itself on its own thread; nobody may touch it afterwards.
 #pragma once
@@ -33,7 +35,7 @@ class TThread {
  public:
   static constexpr std::size_t DefaultStackSize = 4u << 20;
 
-  explicit TThread(bool createSuspended, std::size_t stackSize = DefaultStackSize);
+  explicit TThread(std::size_t stackSize = DefaultStackSize);
   TThread(const TThread&) = delete;
   TThread& operator=(const TThread&) = delete;
   virtual ~TThread();

@@ -28,7 +28,9 @@ bool WaitUntil(Pred done, std::chrono::milliseconds limit = 2000ms) {
 class TLoopThread : public TThread {
  public:
   explicit TLoopThread(bool suspended, bool fail = false, std::atomic<bool>* deleted = nullptr)
-      : TThread(suspended), FFail(fail), FDeleted(deleted) {}
+      : FFail(fail), FDeleted(deleted) {
+    if (!suspended) Start();  // only once the object is whole
+  }
   ~TLoopThread() override {
     TerminateAndWait();
     if (FDeleted) FDeleted->store(true);
@@ -74,7 +76,7 @@ TEST(Thread, ResumeTwiceStartsOneBody) {
   EXPECT_TRUE(t.Finished());
 }
 
-TEST(Thread, CreatedRunningStartsAtOnce) {
+TEST(Thread, StartedFromTheDerivedConstructorRunsAtOnce) {
   TLoopThread t(false);
   EXPECT_FALSE(t.Suspended());
   EXPECT_TRUE(WaitUntil([&] { return t.Loops > 0; }));
