@@ -49,9 +49,12 @@ void TOrbSchedule::Reset() {
   RestoreState(NullTimeStamp(), 0, 0);
 }
 
+// Always inline: the stamp then stays in registers from the search start to the accepted
+// event. The day operations are named with the class, so that they are called (and inlined)
+// directly.
 template <class Kind>
-TTimeStamp TOrbSchedule::NextOfKind(const Kind& kind, const TTimeStamp& cur) const {
-  // Named with the class, so that the day operations are called (and inlined) directly.
+[[gnu::always_inline]] inline TTimeStamp TOrbSchedule::NextOfKind(const Kind& kind,
+                                                                  TTimeStamp cur) const {
   TTimeStamp result = FDayFrequency.NextValidTime(cur);
   if (!IsNullTimeStamp(result)) {
     kind.Kind::MoveToValidDay(result);
@@ -60,7 +63,7 @@ TTimeStamp TOrbSchedule::NextOfKind(const Kind& kind, const TTimeStamp& cur) con
   return kind.Kind::NextValidDay({static_cast<std::int32_t>(FDayFrequency.StartTime()), cur.Date});
 }
 
-TTimeStamp TOrbSchedule::ComputeNextEvent(const TTimeStamp& after) {
+TTimeStamp TOrbSchedule::ComputeNextEvent(TTimeStamp after) {
   // A search from before the start day begins just before the start.
   TTimeStamp cur = after;
   if (after.Date == 0 || after.Date < FStartDate.Date)

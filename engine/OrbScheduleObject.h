@@ -45,9 +45,9 @@ class TOrbSchedule final : public TInterfacedObject<IOrbSchedule> {
   // The next event time after `cur` of a recurring kind: the day frequency's next time on
   // cur's day carried to a valid day, or else the first time of the next valid day.
   template <class Kind>
-  TTimeStamp NextOfKind(const Kind& kind, const TTimeStamp& cur) const;
+  TTimeStamp NextOfKind(const Kind& kind, TTimeStamp cur) const;
   // The next event after `after`; the only operation that changes the run state.
-  TTimeStamp ComputeNextEvent(const TTimeStamp& after);
+  TTimeStamp ComputeNextEvent(TTimeStamp after);
 
   TTimeStamp FStartDate;
   TScheduleRecurringKind FRecurringType = TScheduleRecurringKind::srkOneShot;

@@ -66,17 +66,8 @@ BENCHMARK(BM_OneShotNextEvent);
 
 }  // namespace
 
-// Whether the counting operator new is the one in force.
-bool CountingIsInForce() {
-  const std::uint64_t before = AllocationCount();
-  int* probe = new int(7);
-  benchmark::DoNotOptimize(probe);
-  delete probe;
-  return AllocationCount() != before;
-}
-
 int main(int argc, char** argv) {
-  if (!CountingIsInForce()) {
+  if (!AllocationsAreCounted()) {
     std::fprintf(stderr, "allocations are not counted\n");
     return 2;
   }

@@ -32,6 +32,14 @@ std::uint64_t AllocationCount() noexcept {
   return gAllocations.load(std::memory_order_relaxed);
 }
 
+bool AllocationsAreCounted() {
+  const std::uint64_t before = AllocationCount();
+  // Through a volatile pointer, so that the pair is not optimised away.
+  int* volatile probe = new int(7);
+  delete probe;
+  return AllocationCount() != before;
+}
+
 void* operator new(std::size_t size) {
   return OrThrow(Allocate(size));
 }

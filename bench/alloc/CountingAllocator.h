@@ -5,3 +5,5 @@
 
 // Heap allocations made through operator new by this program so far, on every thread.
 std::uint64_t AllocationCount() noexcept;
+// Whether the counting operator new is the one in force (one probe allocation).
+bool AllocationsAreCounted();

@@ -7,17 +7,6 @@
 #include "bench/engine/BenchScenarios.h"
 #include "bench/engine/SideBySideReporter.h"
 
-namespace {
-// Whether the counting operator new is the one in force.
-bool AllocationsAreCounted() {
-  const std::uint64_t before = AllocationCount();
-  int* probe = new int(7);
-  benchmark::DoNotOptimize(probe);
-  delete probe;
-  return AllocationCount() != before;
-}
-}  // namespace
-
 int main(int argc, char** argv) {
   if (!AllocationsAreCounted()) {
     std::fprintf(stderr, "allocations are not counted\n");

@@ -59,6 +59,7 @@ bool TSideBySideReporter::PrintTable(std::ostream& out) const {
   for (const TBenchScenario& s : BenchScenarios) {
     const TFigures engine = figures(std::string("Engine/") + s.Name);
     const TFigures libical = figures(std::string("Libical/") + s.Name);
+    if (engine.NsPerEvent < 0 && libical.NsPerEvent < 0) continue;  // not run
     const double ratio = engine.NsPerEvent > 0 && libical.NsPerEvent > 0
                              ? libical.NsPerEvent / engine.NsPerEvent
                              : -1;
@@ -73,6 +74,7 @@ bool TSideBySideReporter::PrintTable(std::ostream& out) const {
     out << line;
   }
   const TFigures catchUp = figures(std::string("Engine/") + CatchUpName);
+  if (catchUp.NsPerEvent < 0) return met;  // not run
   const bool ok =
       catchUp.MsPerCall >= 0 && catchUp.MsPerCall < CatchUpTargetMs && catchUp.AllocsPerEvent == 0;
   met = met && ok;

@@ -11,7 +11,7 @@
 class TSideBySideReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override;
-  // Prints the table of what was measured; returns false when a target was missed.
+  // Prints the table of the scenarios that were run; returns false when a target was missed.
   bool PrintTable(std::ostream& out) const;
 
  private:
