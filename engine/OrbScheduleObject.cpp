@@ -90,6 +90,12 @@ TTimeStamp TOrbSchedule::ComputeNextEvent(TTimeStamp after) {
       break;
   }
   if (CompareTimeStamps(result, cur) < 0) result = NullTimeStamp();
+  // A Date of 0 makes a search begin at the start, so an event on day 0 (31 December of year
+  // 0) would send the next search back to the start, round and round: a recurring schedule
+  // ends before that day.
+  if (result.Date == 0 && FRecurringType != TScheduleRecurringKind::srkOneShot) {
+    result = NullTimeStamp();
+  }
   if (IsNullTimeStamp(result)) return result;
 
   const bool newDay = result.Date != cur.Date;

@@ -167,4 +167,46 @@ TEST(CalendarRange, TheLastDayOfTheCalendarEndsEveryKind) {
   }
 }
 
+// Day 0 (31 December of year 0) is where a stamp's Date also means "no event yet": a
+// recurring schedule ends before it instead of starting over from its start for ever, and one
+// that steps over it goes on.
+TEST(CalendarRange, RecurringSchedulesEndBeforeDayZero) {
+  const struct {
+    const char* Name;
+    R Kind;
+    std::vector<std::int32_t> Days;  // the event days; the schedule ends after them
+    bool Ends;
+  } cases[] = {
+      {"every day", R::srkDaily, {-3, -2, -1}, true},
+      {"weekdays (day 0 is a Sunday)", R::srkDaily, {-3, -2, 1, 2}, false},
+      {"Mondays", R::srkWeekly, {1, 8}, false},
+      {"monthly on day 31 (30 November, then day 0)", R::srkMonthly, {-31}, true},
+  };
+  for (const auto& c : cases) {
+    TTimeStamp start{0, -3};
+    if (c.Kind == R::srkMonthly) start.Date = -35;  // 26 November of year 0
+    auto schedule = OnceAtNine(c.Kind, start);
+    if (c.Kind == R::srkDaily && c.Ends) Query<IOrbDailySchedule>(schedule)->SetInterval(1);
+    if (c.Kind == R::srkMonthly) Query<IOrbMonthlySchedule>(schedule)->SetDay(31);
+    std::vector<std::int32_t> days;
+    for (int i = 0; i < 5; ++i) {
+      const TTimeStamp next = schedule->NextEvent(false);
+      if (IsNullTimeStamp(next)) break;
+      days.push_back(next.Date);
+    }
+    if (c.Ends) {
+      EXPECT_EQ(days, c.Days) << c.Name;
+    } else {
+      ASSERT_GE(days.size(), c.Days.size()) << c.Name;
+      EXPECT_EQ(std::vector<std::int32_t>(days.begin(), days.begin() + c.Days.size()), c.Days)
+          << c.Name;
+    }
+    // Counting the missed events up to now returns, also when the schedule ends on the way.
+    schedule->Reset();
+    TFixedClock clock(EncodeDate(2024, 1, 1));
+    const TTimeStamp now = schedule->NextEventAfterNow(true);
+    EXPECT_EQ(IsNullTimeStamp(now), c.Ends) << c.Name;
+  }
+}
+
 }  // namespace
