@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <vector>
 
@@ -69,6 +70,50 @@ TEST(MonthlySchedule, ComputeMonthDay) {
     EXPECT_EQ(m.Days.ComputeMonthDay(c.Year, c.Month), c.Expected) << c.Name;
     EXPECT_TRUE(m.Days.IsMonthDay(c.Year, c.Month, c.Expected)) << c.Name;
     EXPECT_FALSE(m.Days.IsMonthDay(c.Year, c.Month, c.Expected == 1 ? 2 : 1)) << c.Name;
+  }
+}
+
+// The scheduled day of every index kind and index, for the months of 28 years (every
+// calendar layout), against a count over the month's days with the fall-back to the extreme
+// day in the direction counted.
+int CountedMonthDay(int year, int month, K kind, std::int32_t n) {
+  const int length = DaysInMonth(EncodeDate(year, static_cast<std::uint16_t>(month), 1));
+  if (kind == K::sikDay) {
+    if (n == -1 || n > length) return length;
+    if (n >= 1) return n;
+    return std::max(length + 1 + n, 1);
+  }
+  const auto matches = [&](int d) {
+    const int w = DayOfWeekISO(
+        EncodeDate(year, static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(d)));
+    if (kind == K::sikWeekDay) return w <= 5;
+    if (kind == K::sikWeekendDay) return w >= 6;
+    return w == static_cast<int>(kind) - 3;
+  };
+  std::vector<int> days;
+  for (int d = 1; d <= length; ++d) {
+    if (matches(d)) days.push_back(d);
+  }
+  const auto count = static_cast<std::int32_t>(days.size());
+  if (n > 0) return days[static_cast<size_t>(std::min(n, count) - 1)];
+  return days[static_cast<size_t>(count - std::min(-n, count))];
+}
+
+TEST(MonthlySchedule, ComputeMonthDayAgainstACountOverTheMonth) {
+  TMonthly m(TScheduleRecurringKind::srkMonthly, Day(2024, 1, 1));
+  for (int kind = 1; kind <= 10; ++kind) {
+    m.Intf->SetIndexKind(static_cast<K>(kind));
+    for (std::int32_t n = -8; n <= 8; ++n) {
+      if (n == 0) continue;
+      m.Intf->SetIndexValue(n);
+      for (int year = 2000; year < 2028; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+          ASSERT_EQ(m.Days.ComputeMonthDay(year, month),
+                    CountedMonthDay(year, month, static_cast<K>(kind), n))
+              << "kind " << kind << " index " << n << " in " << year << "-" << month;
+        }
+      }
+    }
   }
 }
 
