@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+// A 128-bit product, a GCC and Clang extension (marked as one, so -pedantic stays quiet).
+__extension__ using TUint128 = unsigned __int128;
+
 class TFastRemainder {
  public:
   constexpr explicit TFastRemainder(std::uint32_t divisor) noexcept
@@ -16,7 +19,7 @@ class TFastRemainder {
   // remainder.)
   constexpr std::uint32_t Of(std::uint32_t value) const noexcept {
     const std::uint64_t fraction = FReciprocal * value;
-    return static_cast<std::uint32_t>((static_cast<unsigned __int128>(fraction) * FDivisor) >> 64);
+    return static_cast<std::uint32_t>((static_cast<TUint128>(fraction) * FDivisor) >> 64);
   }
 
  private:
