@@ -91,7 +91,11 @@ std::int64_t TOrbMonthlySchedule::ScheduledDayNumber(std::int64_t monthCount) co
   if (FLastMonth.MonthCount != monthCount) {
     const std::int64_t year = YearOfMonthCount(monthCount);
     const int month = MonthOfMonthCount(monthCount);
-    FLastMonth = {monthCount, CivilToDayNumber(year, month, 1), DaysInCivilMonth(year, month)};
+    // The month after the last one begins where that one ends.
+    const std::int64_t first = monthCount == FLastMonth.MonthCount + 1
+                                   ? FLastMonth.FirstDay + FLastMonth.Days
+                                   : CivilToDayNumber(year, month, 1);
+    FLastMonth = {monthCount, first, DaysInCivilMonth(year, month)};
     FLastScheduled.IndexKind = TScheduleIndexKind::sikNone;
     FLastScheduled.Day = 0;  // no rule answered for this month yet
   }
@@ -106,10 +110,10 @@ std::int64_t TOrbMonthlySchedule::ScheduledDayNumber(std::int64_t monthCount) co
 }
 
 std::int64_t TOrbMonthlySchedule::MonthCountOf(std::int32_t date) const {
-  // Days of the month computed last need no conversion.
-  if (date >= FLastMonth.FirstDay && date < FLastMonth.FirstDay + FLastMonth.Days) {
-    return FLastMonth.MonthCount;
-  }
+  // Days of the month computed last, and the first day after it, need no conversion.
+  const std::int64_t end = FLastMonth.FirstDay + FLastMonth.Days;
+  if (date >= FLastMonth.FirstDay && date < end) return FLastMonth.MonthCount;
+  if (date == end && FLastMonth.Days != 0) return FLastMonth.MonthCount + 1;
   const TCivilDate civil = DayNumberToCivil(date);
   return MonthCount(civil.Year, civil.Month);
 }
