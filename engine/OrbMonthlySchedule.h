@@ -74,6 +74,8 @@ class TOrbMonthlySchedule : public TOrbScheduleAggregate,
   std::uint32_t FInterval = 1;
   TFastRemainder FByInterval{1};
   std::uint32_t FInterval2 = 0;
+  // Conversions kept from one call to the next; like the settings they belong to one thread
+  // at a time.
   mutable std::int32_t FStartDay = 0;
   mutable TCivilDate FStartCivil = DayNumberToCivil(0);
 
