@@ -79,15 +79,20 @@ constexpr bool StoreDayNumber(TTimeStamp& stamp, std::int64_t day) {
   return true;
 }
 
-// Day of the week of a day number as 0 (Monday) to 6 (Sunday), for every day number.
+// Day of the week of a day number as 0 (Monday) to 6 (Sunday), for every day number: shifted
+// by a whole number of weeks so that one unsigned remainder serves for negative days too.
 constexpr int WeekDayIndex(std::int32_t date) {
-  return static_cast<int>(((std::int64_t{date} - 1) % 7 + 7) % 7);
+  constexpr std::int64_t WeeksShift = std::int64_t{7} << 31;  // more than any negative day
+  return static_cast<int>(static_cast<std::uint64_t>(std::int64_t{date} - 1 + WeeksShift) % 7);
 }
 
 static_assert(CivilToDayNumber(1, 1, 1) == 1);
 static_assert(CivilToDayNumber(1899, 12, 30) == DateDelta);
 static_assert(DayNumberToCivil(DateDelta).Year == 1899 && DayNumberToCivil(DateDelta).Day == 30);
 static_assert(WeekDayIndex(1) == 0 && WeekDayIndex(0) == 6);
+static_assert(WeekDayIndex(std::numeric_limits<std::int32_t>::min()) == 4);  // a Friday
+static_assert(WeekDayIndex(std::numeric_limits<std::int32_t>::max()) == 0);
+static_assert(WeekDayIndex(-6) == 0 && WeekDayIndex(-7) == 6);
 
 // Months counted from January of year 0, so that adding months needs no carry.
 constexpr std::int64_t MonthCount(std::int64_t year, int month) {

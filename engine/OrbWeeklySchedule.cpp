@@ -1,8 +1,7 @@
 #include "engine/OrbWeeklySchedule.h"
 
 bool TOrbWeeklySchedule::IsValidDay(const TTimeStamp& stamp) const {
-  const bool chosen = (FDaysOfWeek.Bits() >> WeekDayIndex(stamp.Date)) & 1u;
-  return chosen && WindowFromStart(stamp.Date, Schedule().StartDate().Date) % FInterval == 0;
+  return IsValidDay(stamp.Date, Schedule().StartDate().Date);
 }
 
 TScheduleWeekDays TOrbWeeklySchedule::DaysOfWeek() const {

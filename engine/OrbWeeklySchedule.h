@@ -20,14 +20,16 @@ class TOrbWeeklySchedule final : public TOrbScheduleAggregate,
   void MoveToValidDay(TTimeStamp& stamp) const override {
     MoveToValidDay(stamp, Schedule().StartDate().Date);
   }
-  // As every kind's: the day after a valid day is moved on from; the start day is read once.
+  // As every kind's: the first valid day from the stamp's day, or from the next day when the
+  // stamp's day is valid (MoveToValidDay leaves exactly the valid days where they are). The
+  // start day is read once.
   TTimeStamp NextValidDay(const TTimeStamp& stamp) const override {
     const std::int32_t start = Schedule().StartDate().Date;
     TTimeStamp next = stamp;
-    MoveToValidDay(next, start);
-    if (next == stamp && StoreDayNumber(next, std::int64_t{next.Date} + 1)) {
-      MoveToValidDay(next, start);
+    if (IsValidDay(stamp.Date, start) && !StoreDayNumber(next, std::int64_t{next.Date} + 1)) {
+      return next;
     }
+    MoveToValidDay(next, start);
     return next;
   }
 
@@ -56,6 +58,10 @@ class TOrbWeeklySchedule final : public TOrbScheduleAggregate,
     const int weekDay = WeekDayIndex(date);
     const unsigned rotated = ((bits >> weekDay) | (bits << (7 - weekDay))) & AllWeekDays;
     return std::countr_zero(rotated);
+  }
+  bool IsValidDay(std::int32_t date, std::int32_t start) const {
+    const bool chosen = (FDaysOfWeek.Bits() >> WeekDayIndex(date)) & 1u;
+    return chosen && FByInterval.Of(WindowFromStart(date, start)) == 0;
   }
   // Number of the seven-day window, counted from the start day, that holds the day; read as an
   // unsigned number for the interval test.
