@@ -15,11 +15,12 @@ TStampTimeParts SplitStampTime(const TTimeStamp& stamp) {
 }
 
 std::string FormatTestLogLine(const IOrbSchedule& schedule, const TTimeStamp& event) {
-  const TDecodedDate date = DecodeDate(TimeStampToDateTime(event));
+  // Decoded from the day number itself, so that a year past 65535 still shows as itself.
+  const TCalendarDate date = DaysToCivil(std::int64_t{event.Date} - DateDelta);
   const TStampTimeParts time = SplitStampTime(event);
   return Format("%.5d (%.4d): %.2d-%.2d-%.4d@%.2d:%.2d:%.2d.%.3d", schedule.TriggerCount(),
-                schedule.DayCount(), date.Day, date.Month, date.Year, time.Hours, time.Minutes,
-                time.Seconds, time.Milliseconds);
+                schedule.DayCount(), date.Day, date.Month, static_cast<std::int32_t>(date.Year),
+                time.Hours, time.Minutes, time.Seconds, time.Milliseconds);
 }
 
 void RunScheduleTest(IOrbSchedule& schedule, bool startToday, bool countMissed,
