@@ -21,18 +21,23 @@ namespace day_numbers_detail {
 inline constexpr std::int64_t UnixEpoch = 719'163;
 inline constexpr std::int64_t DaysPerEra = 146'097;  // 400 Gregorian years
 
+// a / b rounded toward minus infinity, for b > 0 (and a far above the smallest int64).
 constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+  return (a >= 0 ? a : a - (b - 1)) / b;
 }
 }  // namespace day_numbers_detail
 
+// Divisible by 4, and not by 100 unless by 400 (that is, given 100, by 16), for every year.
 constexpr bool IsLeapCivilYear(std::int64_t year) {
-  return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+  return (year & 3) == 0 && (year % 100 != 0 || (year & 15) == 0);
+}
+
+namespace day_numbers_detail {
+inline constexpr int DaysOfMonths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 }
 
 constexpr int DaysInCivilMonth(std::int64_t year, int month) {
-  constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeapCivilYear(year) ? 29 : days[month - 1];
+  return month == 2 && IsLeapCivilYear(year) ? 29 : day_numbers_detail::DaysOfMonths[month - 1];
 }
 
 // Day number of a date; the month must be 1 to 12 and the day 1 to 31.
@@ -93,6 +98,13 @@ static_assert(WeekDayIndex(1) == 0 && WeekDayIndex(0) == 6);
 static_assert(WeekDayIndex(std::numeric_limits<std::int32_t>::min()) == 4);  // a Friday
 static_assert(WeekDayIndex(std::numeric_limits<std::int32_t>::max()) == 0);
 static_assert(WeekDayIndex(-6) == 0 && WeekDayIndex(-7) == 6);
+static_assert(IsLeapCivilYear(2000) && IsLeapCivilYear(-400) && IsLeapCivilYear(-4) &&
+              IsLeapCivilYear(0) && !IsLeapCivilYear(1900) && !IsLeapCivilYear(-100) &&
+              !IsLeapCivilYear(-1) && !IsLeapCivilYear(2023));
+static_assert(day_numbers_detail::FloorDiv(-1, 12) == -1 &&
+              day_numbers_detail::FloorDiv(-12, 12) == -1 &&
+              day_numbers_detail::FloorDiv(-13, 12) == -2 &&
+              day_numbers_detail::FloorDiv(11, 12) == 0);
 
 // Months counted from January of year 0, so that adding months needs no carry.
 constexpr std::int64_t MonthCount(std::int64_t year, int month) {

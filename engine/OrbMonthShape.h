@@ -17,7 +17,10 @@ struct TMonthShape {
 // The month whose day 1 has the day number `firstDay` (day 1 being a Monday) and which has
 // `days` days.
 constexpr TMonthShape MonthShapeFrom(std::int64_t firstDay, int days) {
-  const int first = static_cast<int>(((firstDay - 1) % 7 + 7) % 7) + 1;
+  // Shifted by whole weeks so that one unsigned remainder serves for the days of every
+  // 32-bit year (their numbers lie within 2^40 of day 0).
+  constexpr std::int64_t WeeksShift = std::int64_t{7} << 40;
+  const int first = static_cast<int>(static_cast<std::uint64_t>(firstDay - 1 + WeeksShift) % 7) + 1;
   return {days, first, (first - 1 + days - 1) % 7 + 1};
 }
 

@@ -29,7 +29,7 @@ int TOrbMonthlySchedule::ComputeMonthDay(std::int32_t year, int month) const {
   return ScheduledDayIn(MonthShapeOf(year, month));
 }
 
-int TOrbMonthlySchedule::ScheduledDayIn(const TMonthShape& m) const {
+int TOrbMonthlySchedule::ScheduledDayIn(TMonthShape m) const {
   const std::int32_t n = FIndexValue;
   using K = TScheduleIndexKind;
   switch (FIndexKind) {
@@ -99,9 +99,8 @@ std::int64_t TOrbMonthlySchedule::ScheduledDayNumber(std::int64_t monthCount) co
     FLastScheduled.IndexKind = TScheduleIndexKind::sikNone;
     FLastScheduled.Day = 0;  // no rule answered for this month yet
   }
-  const TScheduledDay rule{FIndexKind, FIndexValue, FDay, 0};
-  if (!FLastScheduled.SameRule(rule)) {
-    FLastScheduled = rule;
+  if (!LastScheduledIsByTheRule()) {
+    FLastScheduled = {FIndexKind, FIndexValue, FDay, 0};
     FLastScheduled.DayNumber =
         FLastMonth.FirstDay + ScheduledDayIn(MonthShapeFrom(FLastMonth.FirstDay, FLastMonth.Days)) -
         1;

@@ -50,8 +50,8 @@ class TOrbMonthlySchedule : public TOrbScheduleAggregate,
     }
     return distance % FInterval;
   }
-  // The scheduled day of a month of that shape.
-  int ScheduledDayIn(const TMonthShape& m) const;
+  // The scheduled day of a month of that shape (passed in registers).
+  int ScheduledDayIn(TMonthShape m) const;
   // The day number of the scheduled day of the month `monthCount` (see MonthCount); the
   // month's year must lie within the calendar.
   std::int64_t ScheduledDayNumber(std::int64_t monthCount) const;
@@ -92,10 +92,11 @@ class TOrbMonthlySchedule : public TOrbScheduleAggregate,
     std::int32_t IndexValue = 0;
     std::uint32_t Day = 0;  // 0: none (a rule's Day is 1 to 31)
     std::int64_t DayNumber = 0;
-    bool SameRule(const TScheduledDay& other) const {
-      return IndexKind == other.IndexKind && IndexValue == other.IndexValue && Day == other.Day;
-    }
   };
+  bool LastScheduledIsByTheRule() const {
+    return FLastScheduled.IndexKind == FIndexKind && FLastScheduled.IndexValue == FIndexValue &&
+           FLastScheduled.Day == FDay;
+  }
   mutable TMonthDays FLastMonth;
   mutable TScheduledDay FLastScheduled;
 };
