@@ -168,13 +168,12 @@ class TTextParser {
       while (IsDigit(Peek())) ++FPos;
     }
     FNumberEnd = FPos;
-    // A type suffix (single, double, currency) still gives an extended value.
+    // A type suffix (single, double, currency) still gives an extended value; as for the
+    // reference, it ends the number whatever follows ("5cx = 1" is 5 and then x = 1).
     const char s = Peek();
     if (s == 's' || s == 'S' || s == 'd' || s == 'D' || s == 'c' || s == 'C') {
-      if (!IsLetter(Peek(1)) && !IsDigit(Peek(1))) {
-        isFloat = true;
-        ++FPos;
-      }
+      isFloat = true;
+      ++FPos;
     }
     FTok.Kind = isFloat ? TTokenKind::Float : TTokenKind::Integer;
   }

@@ -264,7 +264,7 @@ TEST_F(StreamReference, HandWrittenTextsParseAsTheReferenceParsesThem) {
   static constexpr const char* texts[] = {
       "OBJECT Form1: TForm1\r\n  Left = $FF\r\n  Top = $7FFFFFFFFFFFFFFF\r\nEND\r\n",
       "object TForm1\n\tA = 'x' + #9 +\n  'y'\n  B = 2.5s\n  C = 5c\n  D = 1.\n  E = 15E-1\n"
-      "  F = 1.e2\n  G = 1.E-1\n  H = 1.d\n  I = -0.0\n  J = 1e-5000\nend\n",
+      "  F = 1.e2\n  G = 1.E-1\n  H = 1.d\n  I = -0.0\n  J = 1e-5000\n  K = 5cx = 1\nend\n",
       "object A: TA\n  Font . Name = 'Sans'\n  Ref = Form1.Button1\n  N = NULL\n  T = true\nend\n",
       "inherited A: TA\n  inline B: TB[3]\n    object C: TC [-200]\n      object D: TD\n"
       "      end\n    end\n  end\nend\n",
@@ -289,21 +289,14 @@ TEST_F(StreamReference, HandWrittenTextsParseAsTheReferenceParsesThem) {
 // Texts the reference refuses, we refuse too.
 TEST_F(StreamReference, TextsTheReferenceRefusesAreRefused) {
   static constexpr const char* texts[] = {
-      "object A: TA\n  p = 'abc\nend\n",
-      "object A: TA\n  p = -$FF\nend\n",
-      "object A: TA\n  // note\nend\n",
-      "object A: TA\n  p = <item[5] end>\nend\n",
-      "object A: TA\n  p = (1, 2)\nend\n",
-      "object A: TA\n  p = {0 1}\nend\n",
-      "object A: TA\n  p = [1]\nend\n",
-      "object A: TA\n  p = 1\n",
-      "object A: TA\n  p = a . b\nend\n",
-      "object A:\nend\n",
-      "object A: TA\n  p = 1.x\nend\n",
-      "object A: TA\n  p = True.x\nend\n",
-      "object A: TA\n  p = 1.end\nend\n",
-      "object A: TA\n  p = +Inf\nend\n",
-      "object A: TA\n  p = 18446744073709551616\nend\n",
+      "object A: TA\n  p = 'abc\nend\n",   "object A: TA\n  p = -$FF\nend\n",
+      "object A: TA\n  // note\nend\n",    "object A: TA\n  p = <item[5] end>\nend\n",
+      "object A: TA\n  p = (1, 2)\nend\n", "object A: TA\n  p = {0 1}\nend\n",
+      "object A: TA\n  p = [1]\nend\n",    "object A: TA\n  p = 1\n",
+      "object A: TA\n  p = a . b\nend\n",  "object A:\nend\n",
+      "object A: TA\n  p = 1.x\nend\n",    "object A: TA\n  p = True.x\nend\n",
+      "object A: TA\n  p = 2.0D1\nend\n",  "object A: TA\n  p = 1.end\nend\n",
+      "object A: TA\n  p = +Inf\nend\n",   "object A: TA\n  p = 18446744073709551616\nend\n",
   };
   for (const char* text : texts) {
     SCOPED_TRACE(text);

@@ -59,6 +59,8 @@ TEST(StreamText, ValuesParseToTheirTagsAndRenderBack) {
       {"15E-1", "05 00 00 00 00 00 00 00 C0 FF 3F", " 1.50000000000000000000E+0000"},
       {"2.5s", "05 00 00 00 00 00 00 00 A0 00 40", " 2.50000000000000000000E+0000"},
       {"5c", "05 00 00 00 00 00 00 00 A0 01 40", " 5.00000000000000000000E+0000"},
+      {"5C x = 1", "05 00 00 00 00 00 00 00 A0 01 40 01 78 02 01",
+       " 5.00000000000000000000E+0000\n  x = 1"},
       {"1.", "05 00 00 00 00 00 00 00 80 FF 3F", " 1.00000000000000000000E+0000"},
       {"1.e2", "05 00 00 00 00 00 00 00 C8 05 40", " 1.00000000000000000000E+0002"},
       {"1.s", "05 00 00 00 00 00 00 00 80 FF 3F", " 1.00000000000000000000E+0000"},
@@ -151,6 +153,7 @@ TEST(StreamText, MalformedTextNamesTheProblemAndWhere) {
       {"object A: TA\n  p = 1.5e\nend\n", "Invalid floating point number: 1.5e"},
       {"object A: TA\n  p = 1.end\nend\n", "Invalid floating point number: 1.e (at 2,10"},
       {"object A: TA\n  p = 1.x\nend\n", "'=' expected but symbol \"end\" found (at 3,1"},
+      {"object A: TA\n  p = 2.0D1\nend\n", "Symbol expected but integer \"1\" found (at 2,11"},
       // as infinity the value's text would not read back
       {"object A: TA\n  p = 1e5000\nend\n", "Floating point number out of range: 1e5000 (at 2,7"},
       {"object A: TA\n  p = -1.2e4933\nend\n", "out of range: -1.2e4933"},
