@@ -187,8 +187,10 @@ class TTextParser {
   }
 
   // Quoted parts and #n parts glued together, pieces joined by '+'. The characters go to
-  // FUnits; FWide tells whether some #n lies above 127.
+  // FBytes, a byte each, until some #n lies above 127; from then on (FWide) they go to FUnits
+  // as UTF-16 code units, the bytes before widened one to a unit.
   void ScanString() {
+    FBytes.clear();
     FUnits.clear();
     FWide = false;
     for (;;) {
@@ -211,16 +213,7 @@ class TTextParser {
   void ScanStringPiece() {
     while (Peek() == '\'' || Peek() == '#') {
       if (Peek() == '\'') {
-        ++FPos;
-        for (;;) {
-          if (AtEnd() || Peek() == '\n' || Peek() == '\r') FailHere("Unterminated string");
-          const char c = FText[FPos++];
-          if (c == '\'') {
-            if (Peek() != '\'') break;
-            ++FPos;
-          }
-          FUnits.push_back(static_cast<std::uint8_t>(c));
-        }
+        ScanQuoted();
       } else {
         ++FPos;
         if (!IsDigit(Peek())) FailHere("Character code expected after '#'");
@@ -234,14 +227,36 @@ class TTextParser {
     }
   }
 
-  void AddCode(std::uint32_t code) {
-    if (code <= 0xFFFF) {
-      if (code > 127) FWide = true;
-      FUnits.push_back(static_cast<char16_t>(code));
-      return;
+  // One quoted part, '' standing for a quote; it may not run past the end of its line.
+  void ScanQuoted() {
+    ++FPos;
+    for (;;) {
+      const std::size_t start = FPos;
+      while (FPos < FText.size() && FText[FPos] != '\'' && FText[FPos] != '\n' &&
+             FText[FPos] != '\r')
+        ++FPos;
+      AddBytes(FText.substr(start, FPos - start));
+      if (AtEnd() || FText[FPos] != '\'') FailHere("Unterminated string");
+      ++FPos;
+      if (Peek() != '\'') return;
+      AddBytes("'");
+      ++FPos;
     }
+  }
+
+  void AddBytes(std::string_view bytes) {
+    if (!FWide) return void(FBytes.append(bytes));
+    for (char c : bytes) FUnits.push_back(static_cast<unsigned char>(c));
+  }
+
+  void AddCode(std::uint32_t code) {
+    if (code <= 127 && !FWide) return FBytes.push_back(static_cast<char>(code));
+    if (!FWide) {
+      FWide = true;
+      for (char c : FBytes) FUnits.push_back(static_cast<unsigned char>(c));
+    }
+    if (code <= 0xFFFF) return FUnits.push_back(static_cast<char16_t>(code));
     // Beyond the 16-bit range: the UTF-16 pair of that code point.
-    FWide = true;
     FUnits.push_back(static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10)));
     FUnits.push_back(static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)));
   }
@@ -338,14 +353,18 @@ class TTextParser {
 
   void ParseProperty(int depth) {
     const TToken first = FTok;
-    FName.assign(ExpectSymbol());
-    while (IsChar('.')) {
-      Next();
-      FName += '.';
-      FName += ExpectSymbol();
+    std::string_view name = ExpectSymbol();
+    if (IsChar('.')) {
+      FName.assign(name);
+      while (IsChar('.')) {
+        Next();
+        FName += '.';
+        FName += ExpectSymbol();
+      }
+      name = FName;
     }
-    CheckName(FName, first);
-    FOut.WritePropName(FName);
+    CheckName(name, first);
+    FOut.WritePropName(name);
     ExpectChar('=');
     ParseValue(depth);
   }
@@ -387,8 +406,6 @@ class TTextParser {
 
   void WriteStringValue() {
     if (FWide) return FOut.WriteWideString(FUnits);
-    FBytes.resize(FUnits.size());
-    for (std::size_t i = 0; i < FUnits.size(); ++i) FBytes[i] = static_cast<char>(FUnits[i]);
     FOut.WriteString(FBytes);
   }
 
