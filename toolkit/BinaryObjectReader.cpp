@@ -146,21 +146,15 @@ TExtended80 TBinaryObjectReader::ReadExtendedPayload() {
 }
 
 float TBinaryObjectReader::ReadSinglePayload() {
-  float v;
-  std::memcpy(&v, Take(sizeof v, "A single value"), sizeof v);
-  return v;
+  return TakeValue<float>("A single value");
 }
 
 std::int64_t TBinaryObjectReader::ReadCurrencyPayload() {
-  std::int64_t v;
-  std::memcpy(&v, Take(sizeof v, "A currency value"), sizeof v);
-  return v;
+  return TakeValue<std::int64_t>("A currency value");
 }
 
 double TBinaryObjectReader::ReadDatePayload() {
-  double v;
-  std::memcpy(&v, Take(sizeof v, "A date value"), sizeof v);
-  return v;
+  return TakeValue<double>("A date value");
 }
 
 std::string_view TBinaryObjectReader::ReadBinaryPayload() {

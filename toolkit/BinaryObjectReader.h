@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,13 @@ class TBinaryObjectReader {
     return p;
   }
   [[noreturn]] void FailShort(std::size_t size, std::string_view what) const;
+  // A value stored as its bytes (little-endian, as this machine keeps it).
+  template <class T>
+  T TakeValue(std::string_view what) {
+    T v;
+    std::memcpy(&v, Take(sizeof v, what), sizeof v);
+    return v;
+  }
   std::uint8_t ReadByte(std::string_view what) { return static_cast<std::uint8_t>(*Take(1, what)); }
   std::uint32_t ReadUInt32(std::string_view what);
   void SkipValueAt(int depth);
