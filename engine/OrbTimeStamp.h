@@ -37,9 +37,10 @@ constexpr bool IsNullTimeStamp(const TTimeStamp& s) {
 constexpr std::int32_t HoursToMSecs(std::int32_t hours) {
   return hours * 3'600'000;
 }
-// 1 = Monday .. 7 = Sunday for every Date of 1 or more (day 1 was a Monday).
+// 1 = Monday .. 7 = Sunday for every Date of 1 or more (day 1 was a Monday). The truncating
+// remainder is taken in 64 bits, so that the smallest Date does not overflow.
 constexpr int TimeStampDayOfWeek(const TTimeStamp& s) {
-  return (s.Date - 1) % 7 + 1;
+  return static_cast<int>((std::int64_t{s.Date} - 1) % 7 + 1);
 }
 
 TTimeStamp DateTimeToTimeStamp(TDateTime value);

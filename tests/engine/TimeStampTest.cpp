@@ -45,6 +45,11 @@ TEST(TimeStampTest, NullStampAndSmallHelpers) {
   EXPECT_EQ(TimeStampDayOfWeek({0, 1}), 1);          // 1 January of year 1, a Monday
   EXPECT_EQ(TimeStampDayOfWeek({0, DateDelta}), 6);  // 30 December 1899, a Saturday
   EXPECT_EQ(TimeStampDayOfWeek(core_test::At(2024, 3, 10)), 7);
+  // The truncating remainder over the whole range of Date, without overflow at its ends.
+  EXPECT_EQ(TimeStampDayOfWeek({0, 0}), 0);
+  EXPECT_EQ(TimeStampDayOfWeek({0, -7}), 0);
+  EXPECT_EQ(TimeStampDayOfWeek({0, std::numeric_limits<std::int32_t>::max()}), 1);
+  EXPECT_EQ(TimeStampDayOfWeek({0, std::numeric_limits<std::int32_t>::min()}), -2);
 }
 
 TEST(TimeStampTest, DateTimeConversionsBothWays) {
