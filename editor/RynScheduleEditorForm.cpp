@@ -66,6 +66,8 @@ void TFrmScheduleEditor::AppEventsIdle() {
   UpdateKindPanels();
   if (ui->rbDaily->isChecked()) {
     UpdateDailyControls();
+  } else if (ui->rbWeekly->isChecked()) {
+    UpdateWeeklyControls();
   } else if (ui->rbMonthly->isChecked()) {
     UpdateMonthlyControls();
   } else if (ui->rbYearly->isChecked()) {
@@ -86,6 +88,9 @@ void TFrmScheduleEditor::UpdateKindPanels() {
 void TFrmScheduleEditor::UpdateDailyControls() {
   ui->edDailyInterval->setEnabled(ui->rbDailyInterval->isChecked());
 }
+
+// Every control of the weekly panel stays enabled: none of them follows an option.
+void TFrmScheduleEditor::UpdateWeeklyControls() {}
 
 void TFrmScheduleEditor::UpdateMonthlyControls() {
   const bool byDay = ui->rbMonthlyDay->isChecked();

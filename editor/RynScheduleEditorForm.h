@@ -70,6 +70,7 @@ class TFrmScheduleEditor : public TOrbForm {
 
   void UpdateKindPanels();
   void UpdateDailyControls();
+  void UpdateWeeklyControls();
   void UpdateMonthlyControls();
   void UpdateYearlyControls();
   void UpdateDayFrequencyControls();
