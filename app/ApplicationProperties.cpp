@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 
+namespace orb {
+
 TApplicationProperties::TApplicationProperties(QWidget* parent) : QWidget(parent) {
   setVisible(false);
   setAttribute(Qt::WA_DontShowOnScreen);
@@ -15,3 +17,5 @@ QString TApplicationProperties::title() const {
 void TApplicationProperties::setTitle(const QString& title) {
   QCoreApplication::setApplicationName(title);
 }
+
+}  // namespace orb

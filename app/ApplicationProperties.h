@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+namespace orb {
+
 class TApplicationProperties : public QWidget {
   Q_OBJECT
   Q_PROPERTY(QString title READ title WRITE setTitle)
@@ -16,3 +18,5 @@ class TApplicationProperties : public QWidget {
   QString title() const;
   void setTitle(const QString& title);
 };
+
+}  // namespace orb

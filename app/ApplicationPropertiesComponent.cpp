@@ -4,6 +4,8 @@
 #include "app/ApplicationProperties.h"
 #include "toolkit/PublishedProperties.h"
 
+namespace orb {
+
 TApplicationPropertiesComponent::TApplicationPropertiesComponent(TComponent* owner,
                                                                  TApplicationProperties* properties)
     : TComponent(owner), FProperties(properties) {
@@ -24,3 +26,5 @@ std::string TApplicationPropertiesComponent::Title() const {
 void TApplicationPropertiesComponent::SetTitle(std::string_view value) {
   FProperties->setTitle(QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
 }
+
+}  // namespace orb

@@ -6,6 +6,8 @@
 
 #include "toolkit/Component.h"
 
+namespace orb {
+
 class TApplicationProperties;
 
 class TApplicationPropertiesComponent : public TComponent {
@@ -23,3 +25,5 @@ class TApplicationPropertiesComponent : public TComponent {
  private:
   TApplicationProperties* FProperties;
 };
+
+}  // namespace orb

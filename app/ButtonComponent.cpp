@@ -5,6 +5,8 @@
 
 #include "toolkit/PublishedProperties.h"
 
+namespace orb {
+
 TButtonComponent::TButtonComponent(TComponent* owner, QAbstractButton* button,
                                    std::string_view onClick)
     : TControlComponent(owner, button, "TButton"), FOnClick(onClick) {}
@@ -31,3 +33,5 @@ std::string TButtonComponent::Caption() const {
 void TButtonComponent::SetCaption(std::string_view value) {
   Button().setText(QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
 }
+
+}  // namespace orb

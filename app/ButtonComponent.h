@@ -9,6 +9,8 @@
 
 class QAbstractButton;
 
+namespace orb {
+
 class TButtonComponent : public TControlComponent {
  public:
   // `onClick` names the form's slot the button's click is bound to (empty for none).
@@ -28,3 +30,5 @@ class TButtonComponent : public TControlComponent {
 
   std::string FOnClick;
 };
+
+}  // namespace orb

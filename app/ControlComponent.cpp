@@ -7,6 +7,8 @@
 
 #include "toolkit/PublishedProperties.h"
 
+namespace orb {
+
 namespace {
 bool TabReachable(const QWidget& w) {
   return (w.focusPolicy() & Qt::TabFocus) != 0;
@@ -101,3 +103,5 @@ void TControlComponent::SetTabOrder(std::int32_t value) {
   chain.insert(chain.begin() + index, FControl);
   for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
+
+}  // namespace orb

@@ -13,6 +13,8 @@
 
 class QWidget;
 
+namespace orb {
+
 class TControlComponent : public TComponent {
  public:
   // Joins `owner`'s components under the widget's object name; `className` must be a string
@@ -47,3 +49,5 @@ class TControlComponent : public TComponent {
   QWidget* FControl;
   std::string_view FClassName;
 };
+
+}  // namespace orb

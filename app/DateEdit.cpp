@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 
+namespace orb {
+
 namespace {
 struct TDateField {
   const char* Pattern;
@@ -43,3 +45,5 @@ QString TDateEdit::DisplayFormat(const QLocale& locale) {
   return QLatin1String(fields[0].Pattern) + separator + QLatin1String(fields[1].Pattern) +
          separator + QLatin1String(fields[2].Pattern);
 }
+
+}  // namespace orb

@@ -8,6 +8,8 @@
 
 class QLocale;
 
+namespace orb {
+
 class TDateEdit : public QDateEdit {
   Q_OBJECT
 
@@ -18,3 +20,5 @@ class TDateEdit : public QDateEdit {
   // its separator ("/" where it separates by blanks): "dd.MM.yy", "MM/dd/yy", "yy-MM-dd".
   static QString DisplayFormat(const QLocale& locale);
 };
+
+}  // namespace orb

@@ -12,6 +12,8 @@
 #include "events/RynEventCollection.h"
 #include "toolkit/PublishedProperties.h"
 
+namespace orb {
+
 TForm1Component::TForm1Component(TForm1& form) : TComponent(nullptr), FForm(form) {
   SetName(form.objectName().toStdString());
   AddControlViews();
@@ -75,3 +77,5 @@ void TForm1Component::SetCaption(std::string_view value) {
 TRynEventCollection* TForm1Component::coll() const {
   return FForm.coll();
 }
+
+}  // namespace orb

@@ -9,6 +9,8 @@
 
 #include "toolkit/Component.h"
 
+namespace orb {
+
 class TForm1;
 class TRynEventCollection;
 
@@ -38,3 +40,5 @@ class TForm1Component : public TComponent {
 
   TForm1& FForm;
 };
+
+}  // namespace orb

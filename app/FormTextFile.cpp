@@ -6,6 +6,8 @@
 #include "toolkit/Filer.h"
 #include "toolkit/ObjectText.h"
 
+namespace orb {
+
 std::string ComponentToText(TComponent& root) {
   // The conversion formats numbers in the C locale by itself, so the separators need no
   // switching around it.
@@ -20,3 +22,5 @@ void WriteComponentTextFile(TComponent& root, const std::string& fileName) {
   file.close();
   if (!file) throw EFWriteError("Unable to write file \"" + fileName + "\"");
 }
+
+}  // namespace orb

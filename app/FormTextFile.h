@@ -6,6 +6,8 @@
 
 #include "toolkit/Exceptions.h"
 
+namespace orb {
+
 class TComponent;
 
 // A file that cannot be created: "Unable to create file "<name>"".
@@ -25,3 +27,5 @@ std::string ComponentToText(TComponent& root);
 // Creates or replaces `fileName` with ComponentToText(root). Raises EFCreateError when the
 // file cannot be created and EFWriteError when it cannot be written to the end.
 void WriteComponentTextFile(TComponent& root, const std::string& fileName);
+
+}  // namespace orb

@@ -8,6 +8,8 @@
 #include "events/RynScheduleThread.h"
 #include "toolkit/qt/OrbApplication.h"
 
+namespace orb {
+
 TProgramForms::TProgramForms() {
   try {
     Form1 = new TForm1;
@@ -37,3 +39,5 @@ int RunTestApplication(TOrbApplication& app) {
   FinishScheduleThread(&TOrbApplication::ProcessMessages);
   return exitCode;
 }
+
+}  // namespace orb

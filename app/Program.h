@@ -4,6 +4,8 @@
 //   return RunTestApplication(app);
 #pragma once
 
+namespace orb {
+
 class TOrbApplication;
 
 // Creates Form1 (the main form) and then FrmScheduleEditor (hidden) and sets the program-wide
@@ -23,3 +25,5 @@ class TProgramForms {
 // forms with their collections and events are destroyed and, with no event left to create
 // one, the schedule thread is finished. Returns the message loop's exit code.
 int RunTestApplication(TOrbApplication& app);
+
+}  // namespace orb

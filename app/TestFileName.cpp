@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+namespace orb {
+
 std::string DefaultTestFileName() {
 #ifdef _WIN32
   std::error_code error;
@@ -11,3 +13,5 @@ std::string DefaultTestFileName() {
 #endif
   return "test.txt";
 }
+
+}  // namespace orb

@@ -4,4 +4,8 @@
 
 #include <string>
 
+namespace orb {
+
 std::string DefaultTestFileName();
+
+}  // namespace orb

@@ -9,6 +9,8 @@
 #include "toolkit/qt/OrbApplication.h"
 #include "ui_Unit1.h"
 
+namespace orb {
+
 TForm1* Form1 = nullptr;
 TFrmScheduleEditor* FrmScheduleEditor = nullptr;
 
@@ -71,3 +73,5 @@ void TForm1::WriteTestFile() {
 void TForm1::ShowEditor() {
   Editor().ShowModal();
 }
+
+}  // namespace orb

@@ -14,6 +14,9 @@
 
 class QDateEdit;
 class QPushButton;
+
+namespace orb {
+
 class TApplicationProperties;
 class TComponent;
 class TForm1Component;
@@ -79,3 +82,5 @@ class TForm1 : public QWidget {
 // The program's two forms, created at start-up (Form1 first) and destroyed at its end.
 extern TForm1* Form1;
 extern TFrmScheduleEditor* FrmScheduleEditor;
+
+}  // namespace orb

@@ -2,6 +2,8 @@
 #include "app/Program.h"
 #include "toolkit/qt/OrbApplication.h"
 
+using namespace orb;
+
 int main() {
   // The program takes no arguments: the application object sees only the program's name.
   int argc = 1;

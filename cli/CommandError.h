@@ -7,6 +7,8 @@
 
 #include "toolkit/Exceptions.h"
 
+namespace orb {
+
 class ECommandError : public Exception {
  public:
   ECommandError(std::string subject, std::string reason)
@@ -20,3 +22,5 @@ class ECommandError : public Exception {
   std::string FSubject;
   std::string FReason;
 };
+
+}  // namespace orb

@@ -7,6 +7,8 @@
 #include "cli/NowStamp.h"
 #include "toolkit/Exceptions.h"
 
+namespace orb {
+
 namespace {
 
 bool IsHelp(std::string_view arg) {
@@ -120,3 +122,5 @@ TCommandLine ParseCommandLine(std::span<const std::string_view> args) {
     throw ECommandError(std::string(args.front()), "unknown command; try orbsched --help");
   return TRunArgs(args.subspan(1)).Parse();
 }
+
+}  // namespace orb

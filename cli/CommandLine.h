@@ -15,6 +15,8 @@
 
 #include "toolkit/DateUtils.h"
 
+namespace orb {
+
 struct TValueAssignment {
   std::string Key;
   std::string Value;
@@ -40,3 +42,5 @@ struct TCommandLine {
 // The arguments after the program name. Raises ECommandError naming the offending option or
 // argument.
 TCommandLine ParseCommandLine(std::span<const std::string_view> args);
+
+}  // namespace orb

@@ -1,6 +1,8 @@
 // The text of `orbsched --help`: usage, options, the schedule keys and examples.
 #include "cli/Help.h"
 
+namespace orb {
+
 std::string_view HelpText() {
   return R"(orbsched - print the events of a schedule, one line each:
   TriggerCount (DayCount): DD-MM-YYYY@HH:MM:SS.mmm
@@ -74,3 +76,5 @@ Examples:
         Yearly_Month=10 Freq_StartTime=43200000 Freq_Interval=0
 )";
 }
+
+}  // namespace orb

@@ -3,4 +3,8 @@
 
 #include <string_view>
 
+namespace orb {
+
 std::string_view HelpText();
+
+}  // namespace orb

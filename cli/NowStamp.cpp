@@ -8,6 +8,8 @@
 #include "engine/OrbTimeStamp.h"
 #include "toolkit/Exceptions.h"
 
+namespace orb {
+
 namespace {
 
 constexpr std::string_view kShape = "YYYY/MM/DD HH:MM:SS.mmm";
@@ -56,3 +58,5 @@ TDateTime ParseNowStamp(std::string_view quoted) {
   stamp.Time = ((hour * 60 + minute) * 60 + second) * 1000 + Field(text, 20, 3);
   return TimeStampToDateTime(stamp);
 }
+
+}  // namespace orb

@@ -6,5 +6,9 @@
 
 #include "toolkit/DateUtils.h"
 
+namespace orb {
+
 // Raises EConvertError naming what is wrong with the text.
 TDateTime ParseNowStamp(std::string_view text);
+
+}  // namespace orb

@@ -13,6 +13,8 @@
 #include "cli/ScheduleFromValues.h"
 #include "cli/ScheduleRun.h"
 
+namespace orb {
+
 namespace {
 
 // A report is one line, also when a key, a path or a file's text holds control characters:
@@ -90,3 +92,5 @@ int RunOrbsched(std::span<const std::string_view> args, std::FILE* out, std::FIL
   if (line.Action == TCommandAction::Help) return Help(out, err);
   return Run(line.Run, out, err);
 }
+
+}  // namespace orb

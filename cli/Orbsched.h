@@ -6,9 +6,13 @@
 #include <span>
 #include <string_view>
 
+namespace orb {
+
 inline constexpr int ExitRun = 0;      // the run (or the help) went out
 inline constexpr int ExitFailed = 1;   // the run failed after it began, or output failed
 inline constexpr int ExitRefused = 2;  // an argument, key, value or file was refused
 
 // `args` are the arguments after the program name.
 int RunOrbsched(std::span<const std::string_view> args, std::FILE* out, std::FILE* err);
+
+}  // namespace orb

@@ -18,6 +18,8 @@
 #include "toolkit/ObjectText.h"
 #include "toolkit/StreamValues.h"
 
+namespace orb {
+
 namespace {
 
 struct TFileCloser {
@@ -135,3 +137,5 @@ TIntfPtr<IOrbSchedule> ScheduleFromFile(const std::string& path,
     throw ECommandError(path, item ? "no event item named '" + *item + "'" : "no event item");
   return schedule;
 }
+
+}  // namespace orb

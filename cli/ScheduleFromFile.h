@@ -6,8 +6,12 @@
 
 #include "engine/OrbSchedule.h"
 
+namespace orb {
+
 // Reads the file and returns the schedule of its first event item, or of the item whose Name
 // is `item`. A file that cannot be read, does not parse, or has no such item raises
 // ECommandError naming the file.
 TIntfPtr<IOrbSchedule> ScheduleFromFile(const std::string& path,
                                         const std::optional<std::string>& item);
+
+}  // namespace orb

@@ -4,6 +4,8 @@
 #include "cli/CommandError.h"
 #include "events/RynScheduleValues.h"
 
+namespace orb {
+
 TIntfPtr<IOrbSchedule> ScheduleFromValues(std::span<const TValueAssignment> values) {
   TIntfPtr<IOrbSchedule> schedule = CreateSchedule();
   for (const TValueAssignment& value : values) {
@@ -15,3 +17,5 @@ TIntfPtr<IOrbSchedule> ScheduleFromValues(std::span<const TValueAssignment> valu
   }
   return schedule;
 }
+
+}  // namespace orb

@@ -6,7 +6,11 @@
 #include "cli/CommandLine.h"
 #include "engine/OrbSchedule.h"
 
+namespace orb {
+
 // A new schedule as CreateSchedule makes it, with each value applied in the order given,
 // exactly as a schedule's values are read back from a component stream. A key or value that is
 // refused raises ECommandError naming the key.
 TIntfPtr<IOrbSchedule> ScheduleFromValues(std::span<const TValueAssignment> values);
+
+}  // namespace orb

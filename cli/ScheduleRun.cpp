@@ -6,6 +6,8 @@
 
 #include "engine/OrbScheduleTestRun.h"
 
+namespace orb {
+
 namespace {
 
 // Writes one line; false (with errno kept in `error`) when the stream refused it.
@@ -38,3 +40,5 @@ TRunOutcome PrintScheduleRun(IOrbSchedule& schedule, const TRunSettings& setting
     outcome.WriteError = errno != 0 ? errno : EIO;
   return outcome;
 }
+
+}  // namespace orb

@@ -7,6 +7,8 @@
 
 #include "engine/OrbSchedule.h"
 
+namespace orb {
+
 struct TRunSettings {
   bool StartToday = true;
   bool CountMissed = true;
@@ -22,3 +24,5 @@ struct TRunOutcome {
 // further event, Max lines were printed or a write fails. Errors of the event computation pass
 // on to the caller; the lines printed before stay printed.
 TRunOutcome PrintScheduleRun(IOrbSchedule& schedule, const TRunSettings& settings, std::FILE* out);
+
+}  // namespace orb

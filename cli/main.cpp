@@ -7,6 +7,8 @@
 
 #include "cli/Orbsched.h"
 
+using namespace orb;
+
 int main(int argc, char** argv) {
   // A closed pipe then shows as a failed write (EPIPE), which ends the run quietly.
   std::signal(SIGPIPE, SIG_IGN);

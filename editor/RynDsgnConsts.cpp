@@ -1,6 +1,8 @@
 // The editor dialog's resource strings.
 #include "editor/RynDsgnConsts.h"
 
+namespace orb {
+
 namespace ryndsgnconsts {
 std::string rsrun = "Run";
 std::string rsstop = "Stop";
@@ -8,3 +10,5 @@ std::string rseinvalidschedulesettingsfound = "Invalid schedule settings found."
 std::string rsevalueoutofrange = "%s is out of range";
 std::string rsenodatetime = "A date or time holds no value (NULL)";
 }  // namespace ryndsgnconsts
+
+}  // namespace orb

@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace orb {
+
 namespace ryndsgnconsts {
 extern std::string rsrun;                            // "Run"
 extern std::string rsstop;                           // "Stop"
@@ -10,3 +12,5 @@ extern std::string rseinvalidschedulesettingsfound;  // "Invalid schedule settin
 extern std::string rsevalueoutofrange;               // "%s is out of range"
 extern std::string rsenodatetime;                    // "A date or time holds no value (NULL)"
 }  // namespace ryndsgnconsts
+
+}  // namespace orb

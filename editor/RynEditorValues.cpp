@@ -8,6 +8,8 @@
 #include "toolkit/Exceptions.h"
 #include "toolkit/SysUtils.h"
 
+namespace orb {
+
 namespace {
 
 constexpr std::array<std::uint32_t, 4> UnitFactors = {1, 1'000, 60'000, 3'600'000};
@@ -83,3 +85,5 @@ std::int32_t TextToInt32(const std::string& text) {
   }
   return static_cast<std::int32_t>(value);
 }
+
+}  // namespace orb

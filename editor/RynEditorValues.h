@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace orb {
+
 // An interval in milliseconds shown as a number of the largest unit that divides it.
 struct TIntervalDisplay {
   int UnitItem = 0;  // 0 "Milliseconds", 1 "Seconds", 2 "Minutes", 3 "Hours"
@@ -31,3 +33,5 @@ std::uint32_t TextToUInt32(const std::string& text);
 std::uint32_t TextTimesUnitToUInt32(const std::string& text, int unitItem);
 // The value of an edit text for a signed 32-bit property.
 std::int32_t TextToInt32(const std::string& text);
+
+}  // namespace orb

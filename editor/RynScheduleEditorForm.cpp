@@ -10,6 +10,8 @@
 #include "toolkit/qt/OrbApplication.h"
 #include "ui_RynScheduleEditorForm.h"
 
+namespace orb {
+
 namespace {
 std::unique_ptr<Ui::TFrmScheduleEditor> CreateUi(QDialog& form) {
   auto ui = std::make_unique<Ui::TFrmScheduleEditor>();
@@ -191,3 +193,5 @@ void TFrmScheduleEditor::closeEvent(QCloseEvent* event) {
   FTestRunning = false;
   TOrbForm::closeEvent(event);
 }
+
+}  // namespace orb

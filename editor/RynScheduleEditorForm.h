@@ -21,6 +21,9 @@
 
 class QComboBox;
 class QRadioButton;
+
+namespace orb {
+
 class TOrbDateTimePicker;
 class TOrbEdit;
 namespace Ui {
@@ -116,3 +119,5 @@ class TFrmScheduleEditor : public TOrbForm {
   bool FTestRunning = false;
   TRynTestLog FLog;
 };
+
+}  // namespace orb

@@ -6,6 +6,8 @@
 #include "toolkit/qt/OrbQtDateTime.h"
 #include "ui_RynScheduleEditorForm.h"
 
+namespace orb {
+
 namespace {
 
 QString Unsigned(std::uint32_t value) {
@@ -193,3 +195,5 @@ void TFrmScheduleEditor::ShowInterval(std::uint32_t interval, QComboBox* unit, T
   unit->setCurrentIndex(shown.UnitItem);
   number->setText(Unsigned(shown.Number));
 }
+
+}  // namespace orb

@@ -10,6 +10,8 @@
 #include "toolkit/qt/OrbQtDateTime.h"
 #include "ui_RynScheduleEditorForm.h"
 
+namespace orb {
+
 namespace {
 
 std::string TextOf(const QLineEdit* edit) {
@@ -202,3 +204,5 @@ void TFrmScheduleEditor::StoreEnd(IOrbSchedule& schedule) {
       break;
   }
 }
+
+}  // namespace orb

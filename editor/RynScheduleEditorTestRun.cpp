@@ -6,6 +6,8 @@
 #include "toolkit/qt/OrbApplication.h"
 #include "ui_RynScheduleEditorForm.h"
 
+namespace orb {
+
 // A click while a run is in progress arrives through the run's event pump and only clears
 // the run flag; the running loop ends at its next test of it.
 void TFrmScheduleEditor::btnTestClick() {
@@ -48,3 +50,5 @@ void TFrmScheduleEditor::ShowTestRunning(bool running) {
   ui->btnOk->setEnabled(!running);
   ui->btnCancel->setEnabled(!running);
 }
+
+}  // namespace orb

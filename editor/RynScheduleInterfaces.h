@@ -4,6 +4,8 @@
 #include "editor/RynDsgnConsts.h"
 #include "engine/OrbSchedule.h"
 
+namespace orb {
+
 // Interface I of the schedule; a schedule that does not offer it has settings the dialog
 // cannot show or store, which raises EOrbScheduleError "Invalid schedule settings found.".
 template <class I>
@@ -12,3 +14,5 @@ TIntfPtr<I> SubSchedule(IOrbSchedule& schedule) {
   if (!found) RaiseScheduleError(ryndsgnconsts::rseinvalidschedulesettingsfound);
   return found;
 }
+
+}  // namespace orb

@@ -3,6 +3,8 @@
 
 #include <QPlainTextEdit>
 
+namespace orb {
+
 void TRynTestLog::Clear() {
   FPending.clear();
   FLineCount = 0;
@@ -25,3 +27,5 @@ void TRynTestLog::Flush() {
   FMemo->appendPlainText(FPending);
   FPending.clear();
 }
+
+}  // namespace orb

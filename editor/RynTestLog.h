@@ -10,6 +10,8 @@
 
 class QPlainTextEdit;
 
+namespace orb {
+
 class TRynTestLog {
  public:
   static constexpr int FlushInterval = 40;  // milliseconds
@@ -29,3 +31,5 @@ class TRynTestLog {
   std::size_t FLineCount = 0;
   QElapsedTimer FSinceFlush;
 };
+
+}  // namespace orb

@@ -1,5 +1,7 @@
 #include "engine/OrbDailySchedule.h"
 
+namespace orb {
+
 bool TOrbDailySchedule::IsValidDay(const TTimeStamp& stamp) const {
   if (FEveryWeekDay) return WeekDayIndex(stamp.Date) < Saturday;
   return DaysFromStart(stamp) % FInterval == 0;
@@ -50,3 +52,5 @@ void TOrbDailySchedule::SetInterval2(std::uint32_t value) {
   FEveryWeekDay = false;
   FInterval2 = value;
 }
+
+}  // namespace orb

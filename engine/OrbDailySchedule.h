@@ -5,6 +5,8 @@
 #include "engine/OrbFastRemainder.h"
 #include "engine/OrbScheduleAggregate.h"
 
+namespace orb {
+
 class TOrbDailySchedule final : public TOrbScheduleAggregate,
                                 public TAggregatedObject<IOrbDailySchedule> {
  public:
@@ -49,3 +51,5 @@ class TOrbDailySchedule final : public TOrbScheduleAggregate,
   TFastRemainder FByInterval{1};
   std::uint32_t FInterval2 = 0;
 };
+
+}  // namespace orb

@@ -2,6 +2,8 @@
 
 #include "engine/OrbRandom.h"
 
+namespace orb {
+
 namespace {
 // Exclusive upper bound of every time of day and of every interval.
 constexpr std::uint32_t DayLength() {
@@ -55,3 +57,5 @@ TTimeStamp TOrbDayFrequency::NextOffGridTime(const TTimeStamp& stamp) const {
   if (next > FEndTime) return NullTimeStamp();
   return {static_cast<std::int32_t>(next), stamp.Date};
 }
+
+}  // namespace orb

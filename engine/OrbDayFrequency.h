@@ -6,6 +6,8 @@
 #include "engine/OrbFastRemainder.h"
 #include "engine/OrbSchedule.h"
 
+namespace orb {
+
 class TOrbDayFrequency final : public TAggregatedObject<IOrbScheduleDayFrequency> {
  public:
   explicit TOrbDayFrequency(IUnknown& controller) noexcept
@@ -51,3 +53,5 @@ class TOrbDayFrequency final : public TAggregatedObject<IOrbScheduleDayFrequency
   std::uint32_t FInterval2 = 0;
   TFastRemainder FGrid{500};  // remainders by Interval
 };
+
+}  // namespace orb

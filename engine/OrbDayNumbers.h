@@ -10,6 +10,8 @@
 
 #include "engine/OrbTimeStamp.h"
 
+namespace orb {
+
 struct TCivilDate {
   std::int64_t Year = 0;
   int Month = 0;  // 1 .. 12
@@ -116,3 +118,5 @@ constexpr std::int64_t YearOfMonthCount(std::int64_t count) {
 constexpr int MonthOfMonthCount(std::int64_t count) {
   return static_cast<int>(count - YearOfMonthCount(count) * 12) + 1;
 }
+
+}  // namespace orb

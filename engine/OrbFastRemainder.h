@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace orb {
+
 // A 128-bit product, a GCC and Clang extension (marked as one, so -pedantic stays quiet).
 __extension__ using TUint128 = unsigned __int128;
 
@@ -31,3 +33,5 @@ static_assert(TFastRemainder(1).Of(0xFFFFFFFFu) == 0);
 static_assert(TFastRemainder(7).Of(0xFFFFFFFFu) == 0xFFFFFFFFu % 7);
 static_assert(TFastRemainder(0xFFFFFFFFu).Of(0xFFFFFFFEu) == 0xFFFFFFFEu);
 static_assert(TFastRemainder(86'399'999).Of(86'399'999) == 0);
+
+}  // namespace orb

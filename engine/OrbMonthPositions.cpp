@@ -3,6 +3,8 @@
 
 #include "engine/OrbMonthShape.h"
 
+namespace orb {
+
 namespace {
 bool IsDayOfWeek(int dayOfWeek) {
   return dayOfWeek >= 1 && dayOfWeek <= 7;
@@ -53,3 +55,5 @@ int IndexedDayOfWeek(std::int32_t year, int month, int dayOfWeek, int index) {
   const TMonthShape m = MonthShapeOf(year, month);
   return m.Days && IsDayOfWeek(dayOfWeek) ? IndexedDayOfWeekIn(m, dayOfWeek, index) : 0;
 }
+
+}  // namespace orb

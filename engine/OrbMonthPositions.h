@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace orb {
+
 int FirstWeekDay(std::int32_t year, int month);
 int LastWeekDay(std::int32_t year, int month);
 int IndexedWeekDay(std::int32_t year, int month, int index);
@@ -15,3 +17,5 @@ int IndexedWeekendDay(std::int32_t year, int month, int index);
 int FirstDayOfWeek(std::int32_t year, int month, int dayOfWeek);
 int LastDayOfWeek(std::int32_t year, int month, int dayOfWeek);
 int IndexedDayOfWeek(std::int32_t year, int month, int dayOfWeek, int index);
+
+}  // namespace orb

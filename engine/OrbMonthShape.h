@@ -8,6 +8,8 @@
 
 #include "engine/OrbDayNumbers.h"
 
+namespace orb {
+
 struct TMonthShape {
   int Days = 0;          // 28 to 31; 0 for a month outside 1..12
   int FirstWeekDay = 0;  // 1 = Monday .. 7 = Sunday
@@ -122,3 +124,5 @@ inline int IndexedDayOfWeekIn(const TMonthShape& m, int dayOfWeek, int index) {
   return month_shape_detail::InMonth(
       m, LastDayOfWeekIn(m, dayOfWeek) - (-static_cast<std::int64_t>(index) - 1) * 7);
 }
+
+}  // namespace orb

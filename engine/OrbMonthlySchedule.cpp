@@ -3,6 +3,8 @@
 #include "engine/OrbDayNumbers.h"
 #include "engine/OrbMonthShape.h"
 
+namespace orb {
+
 namespace {
 // The index-th of a kind of day, counted from the start (index > 0) or the end (index < 0).
 // An index beyond the month's supply falls back to the extreme day in the direction counted.
@@ -207,3 +209,5 @@ void TOrbMonthlySchedule::SetInterval2(std::uint32_t value) {
   if (value == 0) RaiseScheduleError(orbresources::rsscheduleintervalzero);
   FInterval2 = value;
 }
+
+}  // namespace orb

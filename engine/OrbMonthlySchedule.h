@@ -8,6 +8,8 @@
 #include "engine/OrbFastRemainder.h"
 #include "engine/OrbScheduleAggregate.h"
 
+namespace orb {
+
 struct TMonthShape;
 
 class TOrbMonthlySchedule : public TOrbScheduleAggregate,
@@ -100,3 +102,5 @@ class TOrbMonthlySchedule : public TOrbScheduleAggregate,
   mutable TMonthDays FLastMonth;
   mutable TScheduledDay FLastScheduled;
 };
+
+}  // namespace orb

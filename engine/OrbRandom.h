@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <random>
 
+namespace orb {
+
 // Uniform draws from one Mersenne Twister. Every draw advances the generator by one output,
 // a draw from an empty range included.
 class TRandomDraws {
@@ -36,3 +38,5 @@ inline std::uint32_t Random(std::uint32_t range) {
 inline std::int32_t RandomRange(std::int32_t a, std::int32_t b) {
   return ProcessRandom().Range(a, b);
 }
+
+}  // namespace orb

@@ -6,6 +6,8 @@
 
 #include "toolkit/SysUtils.h"
 
+namespace orb {
+
 namespace orbresources {
 std::string rsscheduleinvalidtime = "Invalid time specification";
 std::string rsscheduleendbeforestart = "End time can not be before start time";
@@ -51,3 +53,5 @@ std::string* FindOrbResourceString(std::string_view key) {
 void RaiseScheduleError(const std::string& resourceString) {
   throw EOrbScheduleError(resourceString);
 }
+
+}  // namespace orb

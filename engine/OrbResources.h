@@ -7,6 +7,8 @@
 
 #include "toolkit/Exceptions.h"
 
+namespace orb {
+
 class EOrbError : public Exception {
   using Exception::Exception;
 };
@@ -34,3 +36,5 @@ std::string* FindOrbResourceString(std::string_view key);
 
 // Raises EOrbScheduleError with the current text of one of the strings above.
 [[noreturn]] void RaiseScheduleError(const std::string& resourceString);
+
+}  // namespace orb

@@ -19,6 +19,8 @@
 #include "engine/OrbTimeStamp.h"
 #include "toolkit/Interfaces.h"
 
+namespace orb {
+
 class IOrbSchedule : public IUnknown {
  public:
   static constexpr TGUID IID = MakeGUID("{1CC54450-7F84-4F27-B1C1-418C451DAD80}");
@@ -147,3 +149,5 @@ class IOrbYearlySchedule : public IUnknown {
 
 // A new one-shot schedule that never ends, starting now (cut to whole seconds).
 TIntfPtr<IOrbSchedule> CreateSchedule();
+
+}  // namespace orb

@@ -3,6 +3,8 @@
 
 #include "engine/OrbDayNumbers.h"
 
+namespace orb {
+
 TTimeStamp TOrbScheduleAggregate::NextValidDay(const TTimeStamp& stamp) const {
   TTimeStamp next = stamp;
   MoveToValidDay(next);
@@ -14,3 +16,5 @@ TTimeStamp TOrbScheduleAggregate::NextValidDay(const TTimeStamp& stamp) const {
 void TOrbScheduleAggregate::CheckActiveKind() const {
   if (!IsActiveKind()) RunError(23);
 }
+
+}  // namespace orb

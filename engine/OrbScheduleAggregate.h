@@ -4,6 +4,8 @@
 
 #include "engine/OrbSchedule.h"
 
+namespace orb {
+
 class TOrbScheduleAggregate {
  public:
   // `schedule` is the owning schedule; the reference is not counted.
@@ -30,3 +32,5 @@ class TOrbScheduleAggregate {
  private:
   IOrbSchedule* FSchedule;
 };
+
+}  // namespace orb

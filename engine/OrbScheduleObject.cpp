@@ -1,6 +1,8 @@
 // The schedule object and its next-event computation.
 #include "engine/OrbScheduleObject.h"
 
+namespace orb {
+
 namespace {
 
 // Counters and times wrap around like the machine's 32-bit registers instead of overflowing.
@@ -139,3 +141,5 @@ TTimeStamp TOrbSchedule::NextEventAfterNow(bool countMissedEvents) {
 TIntfPtr<IOrbSchedule> CreateSchedule() {
   return TIntfPtr<IOrbSchedule>(new TOrbSchedule());
 }
+
+}  // namespace orb

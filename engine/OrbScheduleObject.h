@@ -11,6 +11,8 @@
 #include "engine/OrbWeeklySchedule.h"
 #include "engine/OrbYearlySchedule.h"
 
+namespace orb {
+
 class TOrbSchedule final : public TInterfacedObject<IOrbSchedule> {
  public:
   // One-shot, never ending, starting now cut to whole seconds.
@@ -64,3 +66,5 @@ class TOrbSchedule final : public TInterfacedObject<IOrbSchedule> {
   std::int32_t FDayCount = 0;
   TTimeStamp FLastTriggered;
 };
+
+}  // namespace orb

@@ -3,6 +3,8 @@
 
 #include "toolkit/SysUtils.h"
 
+namespace orb {
+
 TStampTimeParts SplitStampTime(const TTimeStamp& stamp) {
   const std::int32_t t = stamp.Time;
   TStampTimeParts parts;
@@ -38,3 +40,5 @@ void RunScheduleTest(IOrbSchedule& schedule, bool startToday, bool countMissed,
     pump();
   }
 }
+
+}  // namespace orb

@@ -10,6 +10,8 @@
 
 #include "engine/OrbSchedule.h"
 
+namespace orb {
+
 struct TStampTimeParts {
   std::uint16_t Days = 0;
   std::uint16_t Hours = 0;
@@ -36,3 +38,5 @@ struct TScheduleTestHooks {
 // from the schedule's start. The pump runs twice per event.
 void RunScheduleTest(IOrbSchedule& schedule, bool startToday, bool countMissed,
                      const TScheduleTestHooks& hooks);
+
+}  // namespace orb

@@ -3,6 +3,8 @@
 
 #include "toolkit/SysUtils.h"
 
+namespace orb {
+
 namespace {
 
 constexpr std::array<std::string_view, 5> kRecurringKindNames = {
@@ -58,3 +60,5 @@ std::optional<TScheduleWeekDay> WeekDayFromName(std::string_view name) {
 std::optional<TScheduleIndexKind> IndexKindFromName(std::string_view name) {
   return ValueOf<TScheduleIndexKind>(kIndexKindNames, name);
 }
+
+}  // namespace orb

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+namespace orb {
+
 enum class TScheduleRecurringKind : std::uint8_t {
   srkOneShot = 0,
   srkDaily = 1,
@@ -86,3 +88,5 @@ std::optional<TScheduleRecurringKind> RecurringKindFromName(std::string_view nam
 std::optional<TScheduleEndKind> EndKindFromName(std::string_view name);
 std::optional<TScheduleWeekDay> WeekDayFromName(std::string_view name);
 std::optional<TScheduleIndexKind> IndexKindFromName(std::string_view name);
+
+}  // namespace orb

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+namespace orb {
+
 namespace {
 
 // Rounds to the nearest integer, halves to the even neighbour, whatever the floating-point
@@ -41,3 +43,5 @@ TDateTime TimeStampToDateTime(const TTimeStamp& stamp) {
   const double fraction = dayPart - std::trunc(dayPart);
   return days >= 0 ? days + fraction : days - fraction;
 }
+
+}  // namespace orb

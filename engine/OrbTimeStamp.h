@@ -6,6 +6,8 @@
 
 #include "toolkit/DateUtils.h"
 
+namespace orb {
+
 struct TTimeStamp {
   std::int32_t Time = 0;  // milliseconds since midnight; -1 while searching means "before 0"
   std::int32_t Date = 0;  // day 1 is 1 January of year 1; a TDateTime's whole days + 693,594
@@ -45,3 +47,5 @@ constexpr int TimeStampDayOfWeek(const TTimeStamp& s) {
 
 TTimeStamp DateTimeToTimeStamp(TDateTime value);
 TDateTime TimeStampToDateTime(const TTimeStamp& stamp);
+
+}  // namespace orb

@@ -1,5 +1,7 @@
 #include "engine/OrbWeeklySchedule.h"
 
+namespace orb {
+
 bool TOrbWeeklySchedule::IsValidDay(const TTimeStamp& stamp) const {
   return IsValidDay(stamp.Date, Schedule().StartDate().Date);
 }
@@ -40,3 +42,5 @@ void TOrbWeeklySchedule::SetInterval2(std::uint32_t value) {
   if (value == 0) RaiseScheduleError(orbresources::rsscheduleintervalzero);
   FInterval2 = value;
 }
+
+}  // namespace orb

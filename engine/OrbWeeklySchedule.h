@@ -7,6 +7,8 @@
 #include "engine/OrbFastRemainder.h"
 #include "engine/OrbScheduleAggregate.h"
 
+namespace orb {
+
 class TOrbWeeklySchedule final : public TOrbScheduleAggregate,
                                  public TAggregatedObject<IOrbWeeklySchedule> {
  public:
@@ -74,3 +76,5 @@ class TOrbWeeklySchedule final : public TOrbScheduleAggregate,
   TFastRemainder FByInterval{1};
   std::uint32_t FInterval2 = 0;
 };
+
+}  // namespace orb

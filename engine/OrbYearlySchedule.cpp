@@ -2,6 +2,8 @@
 
 #include "engine/OrbDayNumbers.h"
 
+namespace orb {
+
 namespace {
 constexpr std::int64_t MonthsPerYear = 12;
 }
@@ -33,3 +35,5 @@ void TOrbYearlySchedule::SetMonth(std::uint32_t value) {
   if (value < 1 || value > 12) RaiseScheduleError(orbresources::rsschedulemonthinrange);
   FMonth = value;
 }
+
+}  // namespace orb

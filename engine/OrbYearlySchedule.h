@@ -3,6 +3,8 @@
 
 #include "engine/OrbMonthlySchedule.h"
 
+namespace orb {
+
 class TOrbYearlySchedule final : public TOrbMonthlySchedule,
                                  public TAggregatedObject<IOrbYearlySchedule> {
  public:
@@ -44,3 +46,5 @@ class TOrbYearlySchedule final : public TOrbMonthlySchedule,
  private:
   std::uint32_t FMonth = 1;
 };
+
+}  // namespace orb

@@ -2,8 +2,12 @@
 
 #include "events/RynScheduleThread.h"
 
+namespace orb {
+
 TRynEventCollection::~TRynEventCollection() {
   if (Count() == 0) return;
   TScheduleLock lock;
   Clear();
 }
+
+}  // namespace orb

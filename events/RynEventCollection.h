@@ -6,6 +6,8 @@
 #include "events/RynEventCollectionItem.h"
 #include "toolkit/Collection.h"
 
+namespace orb {
+
 class TRynEventCollection : public TOwnedCollection {
  public:
   explicit TRynEventCollection(TPersistent* owner)
@@ -27,3 +29,5 @@ class TRynEventCollection : public TOwnedCollection {
     return static_cast<TRynEventCollectionItem*>(TCollection::Items(index));
   }
 };
+
+}  // namespace orb

@@ -7,6 +7,8 @@
 #include "toolkit/PublishedProperties.h"
 #include "toolkit/SysUtils.h"
 
+namespace orb {
+
 using enum TEventRunState;
 
 TRynEventCollectionItem::TRynEventCollectionItem(TCollection* collection)
@@ -146,3 +148,5 @@ std::string TRynEventCollectionItem::DefaultName(TCollection* collection) const 
 void TRynEventCollectionItem::SettleState() {
   FState = IsNullTimeStamp(NextDue()) ? ersFinished : ersScheduled;
 }
+
+}  // namespace orb

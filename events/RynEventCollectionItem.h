@@ -17,6 +17,8 @@
 #include "events/RynEventScheduleRecord.h"
 #include "toolkit/Collection.h"
 
+namespace orb {
+
 class TFiler;
 class TRynEventCollectionItem;
 
@@ -61,7 +63,7 @@ class TRynEventCollectionItem : public TCollectionItem {
   void Assign(const TPersistent* source) override;
 
   TEventRunState State() const { return FState; }
-  TTimeStamp NextDue() const { return ::NextDue(FPlannedStamp, FSnoozeStamp); }
+  TTimeStamp NextDue() const { return orb::NextDue(FPlannedStamp, FSnoozeStamp); }
   TTimeStamp PlannedStamp() const { return FPlannedStamp; }
   TTimeStamp SnoozeStamp() const { return FSnoozeStamp; }
   TTimeStamp RunStamp() const { return FRunStamp; }
@@ -111,3 +113,5 @@ class TRynEventCollectionItem : public TCollectionItem {
   TTimeStamp FSnoozeStamp = NullTimeStamp();
   TTimeStamp FRunStamp{0, 0};
 };
+
+}  // namespace orb

@@ -6,6 +6,8 @@
 
 #include "engine/OrbTimeStamp.h"
 
+namespace orb {
+
 enum class TEventRunState : std::uint8_t {
   ersUnscheduled,
   ersScheduled,
@@ -24,3 +26,5 @@ constexpr TTimeStamp NextDue(const TTimeStamp& plannedStamp, const TTimeStamp& s
     return snoozeStamp;
   return plannedStamp;
 }
+
+}  // namespace orb

@@ -1,5 +1,7 @@
 #include "events/RynEventScheduleRecord.h"
 
+namespace orb {
+
 namespace {
 
 using enum TScheduleRecurringKind;
@@ -109,3 +111,5 @@ void ApplyScheduleRecord(IOrbSchedule& schedule, const TEventScheduleRecord& rec
   }
   ApplyKindValues(schedule, record);
 }
+
+}  // namespace orb

@@ -6,6 +6,8 @@
 
 #include "engine/OrbSchedule.h"
 
+namespace orb {
+
 struct TEventScheduleRecord {
   TScheduleRecurringKind RecurringType = TScheduleRecurringKind::srkOneShot;
   TTimeStamp StartDate;
@@ -40,3 +42,5 @@ void StoreScheduleRecord(IOrbSchedule& schedule, TEventScheduleRecord& record);
 // validating setters, in the order the setters need. Start, end and LastTriggered are not
 // applied. A rejected value raises EOrbScheduleError; what was applied before it stays.
 void ApplyScheduleRecord(IOrbSchedule& schedule, const TEventScheduleRecord& record);
+
+}  // namespace orb

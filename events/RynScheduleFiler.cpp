@@ -2,6 +2,8 @@
 
 #include "toolkit/Filer.h"
 
+namespace orb {
+
 namespace {
 
 bool IsIntegerTag(TValueType type) {
@@ -68,3 +70,5 @@ TScheduleValue ReadScheduleValue(TReader& reader, TScheduleValueKind kind) {
   }
   return reader.ReadInteger();
 }
+
+}  // namespace orb

@@ -6,6 +6,8 @@
 #include "engine/OrbSchedule.h"
 #include "events/RynScheduleValues.h"
 
+namespace orb {
+
 class TFiler;
 class TReader;
 class TWriter;
@@ -23,3 +25,5 @@ void WriteScheduleValue(TWriter& writer, const TScheduleValue& value);
 // 64-bit one is range-checked by ApplyScheduleValue; the week days are read as a set or an
 // integer; an enumeration key also takes an integer ordinal.
 TScheduleValue ReadScheduleValue(TReader& reader, TScheduleValueKind kind);
+
+}  // namespace orb

@@ -6,6 +6,8 @@
 #include "toolkit/Exceptions.h"
 #include "toolkit/SysUtils.h"
 
+namespace orb {
+
 namespace {
 
 constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
@@ -85,3 +87,5 @@ TTimeStamp ScheduleStampFromText(std::string_view text) {
   stamp.Time = hour * 3'600'000 + minute * 60'000 + second * 1'000 + msec;
   return stamp;
 }
+
+}  // namespace orb

@@ -6,6 +6,8 @@
 
 #include "engine/OrbTimeStamp.h"
 
+namespace orb {
+
 // The 23-character text of a stamp. Whole days held in Time (a Time of a day or more, or a
 // negative one) are carried into the date first, so the text names the stamp's own instant.
 // A date before 1 January of year 1 shows as 0000/00/00.
@@ -18,3 +20,5 @@ std::string ScheduleStampToText(const TTimeStamp& stamp);
 // "\"%s\" is an invalid integer"; an impossible date raises EConvertError
 // "%d-%d-%d is not a valid date specification".
 TTimeStamp ScheduleStampFromText(std::string_view text);
+
+}  // namespace orb

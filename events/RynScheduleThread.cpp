@@ -8,6 +8,8 @@
 #include "events/RynEventCollectionItem.h"
 #include "toolkit/DateUtils.h"
 
+namespace orb {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -170,3 +172,5 @@ void FinishScheduleThread(const std::function<void()>& processMessages) {
   delete thread;
   GScheduleThread = nullptr;
 }
+
+}  // namespace orb

@@ -33,6 +33,8 @@
 #include "toolkit/CriticalSection.h"
 #include "toolkit/Thread.h"
 
+namespace orb {
+
 class TRynEventCollection;
 class TRynEventCollectionItem;
 
@@ -121,3 +123,5 @@ void StartScheduleThread();
 // (calling processMessages, when given, between them so that a handler waiting for the GUI
 // thread can finish) and frees it. Does nothing when there is no thread.
 void FinishScheduleThread(const std::function<void()>& processMessages = {});
+
+}  // namespace orb

@@ -6,6 +6,8 @@
 #include "toolkit/StreamValues.h"
 #include "toolkit/SysUtils.h"
 
+namespace orb {
+
 namespace {
 
 using enum TScheduleRecurringKind;
@@ -416,3 +418,5 @@ std::string ScheduleValueText(const TScheduleValue& value) {
   }
   return out;
 }
+
+}  // namespace orb

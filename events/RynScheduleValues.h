@@ -18,6 +18,8 @@
 
 #include "engine/OrbSchedule.h"
 
+namespace orb {
+
 enum class TScheduleValueKind : std::uint8_t { String, Ident, Integer, Boolean, Set };
 
 // A bare name (an enumeration value).
@@ -106,3 +108,5 @@ void ApplyScheduleValueText(IOrbSchedule& schedule, std::string_view key, std::s
 // The text form of a value, as the stream's text rendering shows it: 'quoted', bare names
 // and numbers, True/False, [a, b].
 std::string ScheduleValueText(const TScheduleValue& value);
+
+}  // namespace orb

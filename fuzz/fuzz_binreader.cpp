@@ -10,6 +10,8 @@
 #include "toolkit/ObjectText.h"
 #include "toolkit/PublishedProperties.h"
 
+using namespace orb;
+
 namespace {
 
 constexpr std::string_view Kinds[] = {"kA", "kB", "kC"};

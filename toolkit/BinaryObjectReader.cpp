@@ -4,6 +4,8 @@
 
 #include "toolkit/SysUtils.h"
 
+namespace orb {
+
 void TBinaryObjectReader::Fail(std::string_view what) const {
   Fail(what, FPos);
 }
@@ -235,3 +237,5 @@ void TBinaryObjectReader::SkipValueAt(int depth) {
       return;
   }
 }
+
+}  // namespace orb

@@ -11,6 +11,8 @@
 #include "toolkit/Extended80.h"
 #include "toolkit/StreamValues.h"
 
+namespace orb {
+
 struct TObjectHeader {
   std::uint8_t Flags = 0;  // ffInherited, ffChildPos, ffInline
   std::int64_t ChildPos = 0;
@@ -82,3 +84,5 @@ class TBinaryObjectReader {
   std::string_view FData;
   std::size_t FPos = 0;
 };
+
+}  // namespace orb

@@ -5,6 +5,8 @@
 
 #include "toolkit/SysUtils.h"
 
+namespace orb {
+
 void TBinaryObjectWriter::WriteRaw(const void* data, std::size_t size) {
   FBuffer.append(static_cast<const char*>(data), size);
 }
@@ -187,3 +189,5 @@ void TBinaryObjectWriter::WriteStr(std::string_view text) {
   WriteByte(static_cast<std::uint8_t>(text.size()));
   WriteRaw(text.data(), text.size());
 }
+
+}  // namespace orb

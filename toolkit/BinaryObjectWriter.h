@@ -8,6 +8,8 @@
 #include "toolkit/Extended80.h"
 #include "toolkit/StreamValues.h"
 
+namespace orb {
+
 class TBinaryObjectWriter {
  public:
   // Appends to `buffer`, which must outlive the writer.
@@ -60,3 +62,5 @@ class TBinaryObjectWriter {
 
   std::string& FBuffer;
 };
+
+}  // namespace orb

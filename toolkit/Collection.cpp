@@ -6,6 +6,8 @@
 #include "toolkit/PublishedProperties.h"
 #include "toolkit/SysUtils.h"
 
+namespace orb {
+
 TCollectionItem::TCollectionItem(TCollection* collection) {
   SetCollection(collection);
 }
@@ -164,3 +166,5 @@ void TCollection::RemoveItem(TCollectionItem* item) {
 void TCollection::ItemChanged(TCollectionItem* item) {
   if (FUpdateCount == 0) Update(item);
 }
+
+}  // namespace orb

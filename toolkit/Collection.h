@@ -9,6 +9,8 @@
 #include "toolkit/Exceptions.h"
 #include "toolkit/Persistent.h"
 
+namespace orb {
+
 class TCollection;
 
 class TCollectionItem : public TPersistent {
@@ -115,3 +117,5 @@ class TOwnedCollection : public TCollection {
  private:
   TPersistent* FOwner;
 };
+
+}  // namespace orb

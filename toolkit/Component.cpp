@@ -6,6 +6,8 @@
 #include "toolkit/PublishedProperties.h"
 #include "toolkit/SysUtils.h"
 
+namespace orb {
+
 namespace {
 
 void Erase(std::vector<TComponent*>& list, TComponent* c) {
@@ -178,3 +180,5 @@ TComponentClasses::TFactory TComponentClasses::Find(std::string_view className) 
     if (SameText(e.Name, className)) return e.Factory;
   return nullptr;
 }
+
+}  // namespace orb

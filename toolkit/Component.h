@@ -11,6 +11,8 @@
 #include "toolkit/Exceptions.h"
 #include "toolkit/Persistent.h"
 
+namespace orb {
+
 enum TComponentStateItem : std::uint8_t {
   csLoading,
   csReading,
@@ -125,3 +127,5 @@ class TComponentClasses {
   };
   std::vector<TEntry> FEntries;
 };
+
+}  // namespace orb

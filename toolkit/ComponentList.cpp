@@ -6,6 +6,8 @@
 
 #include "toolkit/Collection.h"
 
+namespace orb {
+
 // A hidden component that is told when a listed component is destroyed.
 class TComponentList::TNotifier final : public TComponent {
  public:
@@ -84,3 +86,5 @@ void TComponentList::CheckIndex(int index, int count) const {
   if (index < 0 || index >= count)
     throw EListError("List index (" + std::to_string(index) + ") out of bounds");
 }
+
+}  // namespace orb

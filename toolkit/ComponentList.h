@@ -12,6 +12,8 @@
 #include "toolkit/Component.h"
 #include "toolkit/CriticalSection.h"
 
+namespace orb {
+
 class TComponentList {
  public:
   explicit TComponentList(bool ownsObjects = false, TCriticalSection* guard = nullptr);
@@ -45,3 +47,5 @@ class TComponentList {
   bool FOwnsObjects;
   TCriticalSection* FGuard;
 };
+
+}  // namespace orb

@@ -3,6 +3,8 @@
 
 #include <mutex>
 
+namespace orb {
+
 class TCriticalSection {
  public:
   TCriticalSection() = default;
@@ -21,3 +23,5 @@ class TCriticalSection {
  private:
   std::recursive_mutex FMutex;
 };
+
+}  // namespace orb

@@ -9,6 +9,8 @@
 #include "toolkit/Exceptions.h"
 #include "toolkit/SysUtils.h"
 
+namespace orb {
+
 namespace {
 
 namespace chr = std::chrono;
@@ -145,3 +147,5 @@ TFixedClock::TFixedClock(TDateTime at) : FPrevious(ExchangeClockSource([at] { re
 TFixedClock::~TFixedClock() {
   ExchangeClockSource(std::move(FPrevious));
 }
+
+}  // namespace orb

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace orb {
+
 // Days since 30 December 1899; the fraction is the time of day.
 using TDateTime = double;
 
@@ -63,3 +65,5 @@ class TFixedClock {
  private:
   TClockSource FPrevious;
 };
+
+}  // namespace orb

@@ -3,6 +3,10 @@
 
 #include "toolkit/SysUtils.h"
 
+namespace orb {
+
 void RunError(int code) {
   throw EInOutError(code, Format("Unknown Run-Time error : %3.3d", code));
 }
+
+}  // namespace orb

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+namespace orb {
+
 class Exception : public std::exception {
  public:
   explicit Exception(std::string message) : FMessage(std::move(message)) {}
@@ -39,3 +41,5 @@ class EAbstractError : public Exception {
 
 // Raises the run time's error for number `code`: "Unknown Run-Time error : 023" for 23.
 [[noreturn]] void RunError(int code);
+
+}  // namespace orb

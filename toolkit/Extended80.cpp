@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace orb {
+
 static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384,
               "long double must be the 80-bit extended format");
 
@@ -120,3 +122,5 @@ TExtendedParse ParseExtended(std::string_view text, TExtended80& value) {
   value = FromLongDouble(v);
   return TExtendedParse::Ok;
 }
+
+}  // namespace orb

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace orb {
+
 // Ten bytes, little-endian: a 64-bit mantissa with an explicit top bit, then 16 bits of sign
 // and exponent (bias 16383).
 struct TExtended80 {
@@ -29,3 +31,5 @@ enum class TExtendedParse { Ok, Malformed, OutOfRange };
 // to the nearest 80-bit value. A number too large for the format is OutOfRange: as infinity
 // its text form could not be read back. Too small numbers become 0 or a subnormal value.
 TExtendedParse ParseExtended(std::string_view text, TExtended80& value);
+
+}  // namespace orb

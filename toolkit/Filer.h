@@ -16,6 +16,8 @@
 #include "toolkit/PublishedProperties.h"
 #include "toolkit/StreamValues.h"
 
+namespace orb {
+
 class TCollection;
 class TComponent;
 class TComponentClasses;
@@ -201,3 +203,5 @@ std::string ComponentToBinary(TComponent& root);
 // Reads a whole binary stream into `root` (see TReader::ReadRootComponent).
 void BinaryToComponent(std::string_view binary, TComponent& root,
                        const TComponentClasses* classes = nullptr);
+
+}  // namespace orb

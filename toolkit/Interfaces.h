@@ -12,6 +12,8 @@
 #include <tuple>
 #include <utility>
 
+namespace orb {
+
 struct TGUID {
   std::uint32_t D1 = 0;
   std::uint16_t D2 = 0;
@@ -182,3 +184,5 @@ class TAggregatedObject : public Interfaces... {
  private:
   IUnknown* FController;
 };
+
+}  // namespace orb

@@ -6,6 +6,8 @@
 
 #include "toolkit/StreamValues.h"
 
+namespace orb {
+
 // The text form of a binary stream ("TPF0" and one object; bytes after it are ignored).
 // Malformed input raises EReadError naming the offset.
 std::string ObjectBinaryToText(std::string_view binary);
@@ -13,3 +15,5 @@ std::string ObjectBinaryToText(std::string_view binary);
 // The binary stream of a text form ("object Name: TClass" ... "end"). Malformed input raises
 // EParserError naming line, column and offset.
 std::string ObjectTextToBinary(std::string_view text);
+
+}  // namespace orb

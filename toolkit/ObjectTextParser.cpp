@@ -8,6 +8,8 @@
 #include "toolkit/ObjectText.h"
 #include "toolkit/SysUtils.h"
 
+namespace orb {
+
 namespace {
 
 enum class TTokenKind { Eof, Symbol, String, Integer, Float, Char };
@@ -509,3 +511,5 @@ std::string ObjectTextToBinary(std::string_view text) {
   TTextParser(text, out).Run();
   return out;
 }
+
+}  // namespace orb

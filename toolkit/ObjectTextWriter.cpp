@@ -5,6 +5,8 @@
 #include "toolkit/ObjectText.h"
 #include "toolkit/SysUtils.h"
 
+namespace orb {
+
 namespace {
 
 // Appends characters as quoted runs of printable ASCII and #n for everything else.
@@ -262,3 +264,5 @@ std::string ObjectBinaryToText(std::string_view binary) {
   TTextRenderer(binary, out).Run();
   return out;
 }
+
+}  // namespace orb

@@ -3,6 +3,8 @@
 #include "toolkit/Exceptions.h"
 #include "toolkit/PublishedProperties.h"
 
+namespace orb {
+
 void RaiseAssignError(const TPersistent* source, const TPersistent& dest) {
   const std::string from = source ? std::string(source->ClassName()) : std::string("nil");
   throw EConvertError("Cannot assign a " + from + " to a " + std::string(dest.ClassName()));
@@ -27,3 +29,5 @@ const TPublishedProperties& TPersistent::Properties() const {
 }
 
 void TPersistent::DefineProperties(TFiler&) {}
+
+}  // namespace orb

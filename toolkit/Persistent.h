@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace orb {
+
 class TFiler;
 class TPublishedProperties;
 
@@ -38,3 +40,5 @@ class TPersistent {
 
 // The error of a failed Assign: "Cannot assign a <source> to a <dest>".
 [[noreturn]] void RaiseAssignError(const TPersistent* source, const TPersistent& dest);
+
+}  // namespace orb

@@ -2,6 +2,8 @@
 
 #include "toolkit/SysUtils.h"
 
+namespace orb {
+
 TPublishedProperties::TPublishedProperties(const TPublishedProperties* parent,
                                            std::initializer_list<TPropInfo> own)
     : FParent(parent), FOwn(own) {}
@@ -12,3 +14,5 @@ const TPropInfo* TPublishedProperties::Find(std::string_view name) const {
       if (SameText(p.Name, name)) return &p;
   return nullptr;
 }
+
+}  // namespace orb

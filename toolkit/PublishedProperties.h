@@ -23,6 +23,8 @@
 #include <type_traits>
 #include <vector>
 
+namespace orb {
+
 class TPersistent;
 class TCollection;
 class TComponent;
@@ -202,3 +204,5 @@ struct TPublished {
     return p;
   }
 };
+
+}  // namespace orb

@@ -6,6 +6,8 @@
 #include "toolkit/Persistent.h"
 #include "toolkit/SysUtils.h"
 
+namespace orb {
+
 namespace {
 
 const char* ValueName(TValueType type) {
@@ -509,3 +511,5 @@ void BinaryToComponent(std::string_view binary, TComponent& root,
   TReader reader(binary);
   reader.ReadRootComponent(root, classes);
 }
+
+}  // namespace orb

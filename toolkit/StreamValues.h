@@ -5,6 +5,8 @@
 
 #include "toolkit/Exceptions.h"
 
+namespace orb {
+
 // One byte before every value of the binary form.
 enum class TValueType : std::uint8_t {
   vaNull,
@@ -62,3 +64,5 @@ class EWriteError : public EFilerError {
 class EParserError : public Exception {
   using Exception::Exception;
 };
+
+}  // namespace orb

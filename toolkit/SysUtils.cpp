@@ -7,6 +7,8 @@
 
 #include "toolkit/Exceptions.h"
 
+namespace orb {
+
 std::string Format(const char* format, ...) {
   char small[256];
   va_list args;
@@ -108,3 +110,5 @@ std::int32_t StrToInt(std::string_view text) {
 std::int64_t StrToInt64(std::string_view text) {
   return StrToIntOf<std::int64_t>(text);
 }
+
+}  // namespace orb

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace orb {
+
 // printf-style formatting into a string ("%.5d", "%.4d/%.2d/%.2d", "%3.3d" ...).
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
@@ -29,3 +31,5 @@ inline bool SameText(std::string_view a, std::string_view b) noexcept {
   }
   return true;
 }
+
+}  // namespace orb

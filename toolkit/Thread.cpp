@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+namespace orb {
+
 TThread::TThread(std::size_t stackSize) : FStackSize(stackSize) {}
 
 TThread::~TThread() {
@@ -67,3 +69,5 @@ void TThread::RunBody() {
   FDeletingSelf = true;
   delete this;
 }
+
+}  // namespace orb

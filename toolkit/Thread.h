@@ -26,6 +26,8 @@
 
 #include "toolkit/Exceptions.h"
 
+namespace orb {
+
 // The system refused to create a thread.
 class EThread : public Exception {
   using Exception::Exception;
@@ -84,3 +86,5 @@ class TThread {
   std::atomic<bool> FFinished{false};
   std::exception_ptr FFatalException;
 };
+
+}  // namespace orb

@@ -4,6 +4,8 @@
 #include "toolkit/Persistent.h"
 #include "toolkit/SysUtils.h"
 
+namespace orb {
+
 TWriter::TWriter(std::string& buffer) : FDriver(buffer) {}
 
 TWriter::~TWriter() = default;
@@ -206,3 +208,5 @@ std::string ComponentToBinary(TComponent& root) {
   writer.WriteRootComponent(root);
   return out;
 }
+
+}  // namespace orb

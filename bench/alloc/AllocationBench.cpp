@@ -7,6 +7,8 @@
 #include "bench/alloc/CountingAllocator.h"
 #include "engine/OrbSchedule.h"
 
+using namespace orb;
+
 namespace {
 
 bool gAllocationSeen = false;

@@ -28,6 +28,8 @@ void* OrThrow(void* p) {
 
 }  // namespace
 
+namespace orb {
+
 std::uint64_t AllocationCount() noexcept {
   return gAllocations.load(std::memory_order_relaxed);
 }
@@ -39,6 +41,8 @@ bool AllocationsAreCounted() {
   delete probe;
   return AllocationCount() != before;
 }
+
+}  // namespace orb
 
 void* operator new(std::size_t size) {
   return OrThrow(Allocate(size));

@@ -3,7 +3,11 @@
 
 #include <cstdint>
 
+namespace orb {
+
 // Heap allocations made through operator new by this program so far, on every thread.
 std::uint64_t AllocationCount() noexcept;
 // Whether the counting operator new is the one in force (one probe allocation).
 bool AllocationsAreCounted();
+
+}  // namespace orb

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <utility>
 
+namespace orb {
+
 TFirstPaint::TFirstPaint(QWidget& widget, std::function<void()> painted)
     : FWidget(widget), FPainted(std::move(painted)) {
   FWidget.installEventFilter(this);
@@ -18,3 +20,5 @@ bool TFirstPaint::eventFilter(QObject* watched, QEvent* event) {
   }
   return false;
 }
+
+}  // namespace orb

@@ -6,6 +6,8 @@
 
 class QWidget;
 
+namespace orb {
+
 class TFirstPaint : public QObject {
  public:
   // Calls `painted` once, after `widget` has been painted for the first time.
@@ -21,3 +23,5 @@ class TFirstPaint : public QObject {
   std::function<void()> FPainted;
   bool FSeen = false;
 };
+
+}  // namespace orb

@@ -17,6 +17,8 @@
 #include "app/Unit1.h"
 #include "toolkit/qt/OrbApplication.h"
 
+using namespace orb;
+
 extern char** environ;
 
 namespace {

@@ -10,6 +10,8 @@
 #include "app/Unit1.h"
 #include "toolkit/qt/OrbApplication.h"
 
+using namespace orb;
+
 namespace {
 // Form1 does not exist before RunTestApplication creates it, so the watch starts from the
 // first event the application delivers to it.

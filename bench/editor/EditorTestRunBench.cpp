@@ -14,6 +14,8 @@
 #include "editor/RynScheduleEditorForm.h"
 #include "toolkit/qt/OrbApplication.h"
 
+using namespace orb;
+
 namespace {
 
 constexpr int EventCount = 200'000;

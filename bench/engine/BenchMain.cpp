@@ -7,6 +7,8 @@
 #include "bench/engine/BenchScenarios.h"
 #include "bench/engine/SideBySideReporter.h"
 
+using namespace orb;
+
 int main(int argc, char** argv) {
   if (!AllocationsAreCounted()) {
     std::fprintf(stderr, "allocations are not counted\n");

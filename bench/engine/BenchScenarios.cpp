@@ -1,5 +1,7 @@
 #include "bench/engine/BenchScenarios.h"
 
+namespace orb {
+
 namespace {
 constexpr std::int32_t Hour = 3'600'000;
 
@@ -90,3 +92,5 @@ void ReportAllocations(benchmark::State& state, std::uint64_t events, std::uint6
   state.counters["allocs_per_event"] =
       events ? static_cast<double>(allocations) / static_cast<double>(events) : 0.0;
 }
+
+}  // namespace orb

@@ -8,6 +8,8 @@
 
 #include "engine/OrbSchedule.h"
 
+namespace orb {
+
 struct TBenchScenario {
   const char* Name;
   // The engine's settings; the schedule starts at 2024-01-01 00:00.
@@ -39,3 +41,5 @@ void ReportAllocations(benchmark::State& state, std::uint64_t events, std::uint6
 // Each side registers one benchmark per scenario, named "<side>/<scenario name>".
 void RegisterEngineBenchmarks();
 void RegisterLibicalBenchmarks();
+
+}  // namespace orb

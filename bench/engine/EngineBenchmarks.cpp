@@ -5,6 +5,8 @@
 #include "bench/alloc/CountingAllocator.h"
 #include "bench/engine/BenchScenarios.h"
 
+namespace orb {
+
 namespace {
 
 void Events(benchmark::State& state, const TBenchScenario* scenario) {
@@ -53,3 +55,5 @@ void RegisterEngineBenchmarks() {
   benchmark::RegisterBenchmark((std::string("Engine/") + CatchUpName).c_str(), CatchUpOneWeek)
       ->Unit(benchmark::kMillisecond);
 }
+
+}  // namespace orb

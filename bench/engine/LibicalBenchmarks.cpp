@@ -7,6 +7,8 @@
 
 #include "bench/engine/BenchScenarios.h"
 
+namespace orb {
+
 namespace {
 
 icaltimetype RuleStart(const TBenchScenario& scenario) {
@@ -61,3 +63,5 @@ void RegisterLibicalBenchmarks() {
     benchmark::RegisterBenchmark((std::string("Libical/") + s.Name).c_str(), Events, &s);
   }
 }
+
+}  // namespace orb

@@ -5,6 +5,8 @@
 
 #include "bench/engine/BenchScenarios.h"
 
+namespace orb {
+
 namespace {
 
 // Targets on the reference hardware: at most this many ns per event, at least 100 times
@@ -88,3 +90,5 @@ bool TSideBySideReporter::PrintTable(std::ostream& out) const {
   out << line;
   return met;
 }
+
+}  // namespace orb

@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+namespace orb {
+
 class TSideBySideReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override;
@@ -24,3 +26,5 @@ class TSideBySideReporter : public benchmark::ConsoleReporter {
   // By benchmark name ("Engine/S1_daily_0900"); a median of repetitions replaces single runs.
   std::map<std::string, TFigures> FFigures;
 };
+
+}  // namespace orb

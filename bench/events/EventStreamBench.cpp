@@ -13,6 +13,8 @@
 #include "toolkit/ObjectText.h"
 #include "toolkit/PublishedProperties.h"
 
+namespace orb {
+
 namespace {
 
 using enum TScheduleRecurringKind;
@@ -125,3 +127,5 @@ BENCHMARK(BM_WriteText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadText)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace orb

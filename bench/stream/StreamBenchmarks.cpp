@@ -12,6 +12,8 @@
 #include "toolkit/PublishedProperties.h"
 #include "toolkit/SysUtils.h"
 
+namespace orb {
+
 namespace {
 
 constexpr std::string_view Kinds[] = {"srkOneShot", "srkDaily", "srkWeekly", "srkMonthly"};
@@ -214,3 +216,5 @@ BENCHMARK(BM_ReadManyChildren)
     ->Complexity(benchmark::oN);
 
 }  // namespace
+
+}  // namespace orb

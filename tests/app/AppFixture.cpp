@@ -6,6 +6,8 @@
 #include "AppTestApplication.h"
 #include "app/Unit1.h"
 
+namespace orb {
+
 TDateTime TAppFixture::Moment() {
   return EncodeDate(2013, 5, 7) + (14 * 3600 + 3 * 60 + 9) / 86400.0;
 }
@@ -40,3 +42,5 @@ void TAppFixture::WaitIdle() {
 QStringList TAppFixture::TakeErrors() {
   return TAppTestApplication::Instance().TakeErrors();
 }
+
+}  // namespace orb

@@ -11,6 +11,8 @@
 #include "app/Program.h"
 #include "toolkit/DateUtils.h"
 
+namespace orb {
+
 class TAppFixture {
  public:
   // The moment the clock shows: 2013-05-07 14:03:09.
@@ -34,3 +36,5 @@ class TAppFixture {
   std::unique_ptr<TTestFileFolder> FFolder;
   std::unique_ptr<TProgramForms> FForms;
 };
+
+}  // namespace orb

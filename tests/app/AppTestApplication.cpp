@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace orb {
+
 TAppTestApplication& TAppTestApplication::Instance() {
   return *static_cast<TAppTestApplication*>(TOrbApplication::Instance());
 }
@@ -9,3 +11,5 @@ TAppTestApplication& TAppTestApplication::Instance() {
 QStringList TAppTestApplication::TakeErrors() {
   return std::exchange(FErrors, {});
 }
+
+}  // namespace orb

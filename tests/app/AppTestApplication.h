@@ -6,6 +6,8 @@
 
 #include "toolkit/qt/OrbApplication.h"
 
+namespace orb {
+
 class TAppTestApplication : public TOrbApplication {
   Q_OBJECT
 
@@ -22,3 +24,5 @@ class TAppTestApplication : public TOrbApplication {
  private:
   QStringList FErrors;
 };
+
+}  // namespace orb

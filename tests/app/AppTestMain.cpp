@@ -2,6 +2,8 @@
 #include "AppTestApplication.h"
 #include "AppTests.h"
 
+using namespace orb;
+
 int main(int argc, char** argv) {
   TAppTestApplication app(argc, argv);
   int failures = 0;

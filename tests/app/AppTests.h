@@ -2,7 +2,11 @@
 // number of failures.
 #pragma once
 
+namespace orb {
+
 int RunStartupTests(int argc, char** argv);
 int RunTestFileTests(int argc, char** argv);
 int RunReferenceRoundTripTests(int argc, char** argv);
 int RunShutdownTests(int argc, char** argv);
+
+}  // namespace orb

@@ -11,6 +11,8 @@
 #include "app/Unit1.h"
 #include "editor/RynScheduleEditorForm.h"
 
+namespace orb {
+
 void ClickButton(QAbstractButton* button) {
   QTest::mouseClick(button, Qt::LeftButton);
 }
@@ -65,3 +67,5 @@ QString ReadTextFile(const QString& fileName) {
 }
 
 TTestFileFolder::TTestFileFolder() = default;
+
+}  // namespace orb

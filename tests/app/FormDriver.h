@@ -7,6 +7,9 @@
 #include <functional>
 
 class QAbstractButton;
+
+namespace orb {
+
 class TFrmScheduleEditor;
 
 // Clicks a button of Form1 with the mouse.
@@ -32,3 +35,5 @@ class TTestFileFolder {
  private:
   QTemporaryDir FDir;
 };
+
+}  // namespace orb

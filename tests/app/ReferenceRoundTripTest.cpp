@@ -10,6 +10,8 @@
 #include "events/RynEventCollection.h"
 #include "toolkit/Filer.h"
 
+namespace orb {
+
 namespace {
 using TSetUp = void (*)();
 
@@ -54,7 +56,9 @@ QByteArray ReadBytes(const QString& fileName) {
 }
 }  // namespace
 
-Q_DECLARE_METATYPE(TSetUp)
+}  // namespace orb
+Q_DECLARE_METATYPE(orb::TSetUp)
+namespace orb {
 
 class TReferenceRoundTripTest : public QObject {
   Q_OBJECT
@@ -100,3 +104,5 @@ int RunReferenceRoundTripTests(int argc, char** argv) {
 }
 
 #include "ReferenceRoundTripTest.moc"
+
+}  // namespace orb

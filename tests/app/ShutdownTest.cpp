@@ -13,6 +13,8 @@
 #include "editor/RynScheduleEditorForm.h"
 #include "events/RynScheduleThread.h"
 
+namespace orb {
+
 namespace {
 // What the program looked like while it ran.
 struct TRunSeen {
@@ -88,3 +90,5 @@ int RunShutdownTests(int argc, char** argv) {
 }
 
 #include "ShutdownTest.moc"
+
+}  // namespace orb

@@ -20,6 +20,8 @@
 #include "editor/RynScheduleEditorForm.h"
 #include "toolkit/Component.h"
 
+namespace orb {
+
 namespace {
 QWidgetList VisibleWindows() {
   QWidgetList shown;
@@ -182,3 +184,5 @@ int RunStartupTests(int argc, char** argv) {
 }
 
 #include "StartupTest.moc"
+
+}  // namespace orb

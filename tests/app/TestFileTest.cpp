@@ -14,6 +14,8 @@
 #include "editor/RynScheduleEditorForm.h"
 #include "events/RynEventCollection.h"
 
+namespace orb {
+
 namespace {
 // The lines of the form's own block up to (not including) its first component.
 const char* const kFormHead =
@@ -205,3 +207,5 @@ int RunTestFileTests(int argc, char** argv) {
 }
 
 #include "TestFileTest.moc"
+
+}  // namespace orb

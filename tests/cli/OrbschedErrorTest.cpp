@@ -7,6 +7,8 @@
 #include "events/RynScheduleValues.h"
 #include "tests/cli/OrbschedProcess.h"
 
+namespace orb {
+
 namespace {
 
 struct TErrorRow {
@@ -123,3 +125,5 @@ TEST(OrbschedHelp, ShowsEveryKeyAndTheUsage) {
 }
 
 }  // namespace
+
+}  // namespace orb

@@ -14,6 +14,8 @@
 #include "toolkit/ObjectText.h"
 #include "toolkit/PublishedProperties.h"
 
+namespace orb {
+
 namespace {
 
 // A form that publishes a collection of events, as the test application's form does.
@@ -193,3 +195,5 @@ TEST(OrbschedFile, RefusesAMissingOrMalformedFile) {
 }
 
 }  // namespace
+
+}  // namespace orb

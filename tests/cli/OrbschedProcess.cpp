@@ -16,6 +16,8 @@
 
 extern char** environ;
 
+namespace orb {
+
 namespace {
 
 [[noreturn]] void Fail(const std::string& what) {
@@ -143,3 +145,5 @@ TTempFile::TTempFile(const std::string& content) {
 TTempFile::~TTempFile() {
   ::unlink(FPath.c_str());
 }
+
+}  // namespace orb

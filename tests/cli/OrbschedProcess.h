@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace orb {
+
 struct TProcessResult {
   std::string Out;
   std::string Err;
@@ -36,3 +38,5 @@ class TTempFile {
  private:
   std::string FPath;
 };
+
+}  // namespace orb

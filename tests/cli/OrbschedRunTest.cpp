@@ -8,6 +8,8 @@
 
 #include "tests/cli/OrbschedProcess.h"
 
+namespace orb {
+
 namespace {
 
 struct TRunRow {
@@ -161,3 +163,5 @@ TEST(OrbschedRun, AFailedWriteIsReported) {
 }
 
 }  // namespace
+
+}  // namespace orb

@@ -5,6 +5,8 @@
 #include "EditorFixture.h"
 #include "EditorTests.h"
 
+namespace orb {
+
 class TBoundCheckTest : public QObject {
   Q_OBJECT
   TEditorFixture F;
@@ -113,3 +115,5 @@ int RunBoundCheckTests(int argc, char** argv) {
 }
 
 #include "BoundCheckTest.moc"
+
+}  // namespace orb

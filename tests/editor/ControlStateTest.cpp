@@ -4,6 +4,8 @@
 #include "EditorFixture.h"
 #include "EditorTests.h"
 
+namespace orb {
+
 class TControlStateTest : public QObject {
   Q_OBJECT
   TEditorFixture F;
@@ -155,3 +157,5 @@ int RunControlStateTests(int argc, char** argv) {
 }
 
 #include "ControlStateTest.moc"
+
+}  // namespace orb

@@ -7,6 +7,8 @@
 #include "EditorTests.h"
 #include "toolkit/qt/OrbQtDateTime.h"
 
+namespace orb {
+
 class TCreationStateTest : public QObject {
   Q_OBJECT
   TEditorFixture F;
@@ -104,3 +106,5 @@ int RunCreationStateTests(int argc, char** argv) {
 }
 
 #include "CreationStateTest.moc"
+
+}  // namespace orb

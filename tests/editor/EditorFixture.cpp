@@ -7,6 +7,8 @@
 #include "EditorTestApplication.h"
 #include "toolkit/qt/OrbQtDateTime.h"
 
+namespace orb {
+
 TDateTime TEditorFixture::CreationMoment() {
   return EncodeDate(2024, 3, 4) + 0.5;
 }
@@ -47,3 +49,5 @@ QStringList TEditorFixture::LogLines() const {
   const QString text = Get<QPlainTextEdit>("mmLog")->toPlainText();
   return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
+
+}  // namespace orb

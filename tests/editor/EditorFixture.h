@@ -15,6 +15,8 @@
 #include "toolkit/DateUtils.h"
 #include "toolkit/qt/OrbDateTimePicker.h"
 
+namespace orb {
+
 class TEditorFixture {
  public:
   // The moment the dialog is created at: 2024-03-04 12:00:00.
@@ -49,3 +51,5 @@ class TEditorFixture {
   std::optional<TFixedClock> FClock;
   std::unique_ptr<TFrmScheduleEditor> FDialog;
 };
+
+}  // namespace orb

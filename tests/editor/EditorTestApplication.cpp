@@ -1,5 +1,7 @@
 #include "EditorTestApplication.h"
 
+namespace orb {
+
 TEditorTestApplication& TEditorTestApplication::Instance() {
   return *static_cast<TEditorTestApplication*>(TOrbApplication::Instance());
 }
@@ -7,3 +9,5 @@ TEditorTestApplication& TEditorTestApplication::Instance() {
 QStringList TEditorTestApplication::TakeErrors() {
   return std::exchange(FErrors, {});
 }
+
+}  // namespace orb

@@ -6,6 +6,8 @@
 
 #include "toolkit/qt/OrbApplication.h"
 
+namespace orb {
+
 class TEditorTestApplication : public TOrbApplication {
   Q_OBJECT
 
@@ -24,3 +26,5 @@ class TEditorTestApplication : public TOrbApplication {
  private:
   QStringList FErrors;
 };
+
+}  // namespace orb

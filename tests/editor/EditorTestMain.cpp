@@ -2,6 +2,8 @@
 #include "EditorTestApplication.h"
 #include "EditorTests.h"
 
+using namespace orb;
+
 int main(int argc, char** argv) {
   TEditorTestApplication app(argc, argv);
   int failures = 0;

@@ -5,6 +5,8 @@
 #include "EditorTests.h"
 #include "engine/OrbSchedule.h"
 
+namespace orb {
+
 namespace {
 
 constexpr std::uint32_t Hour = 3'600'000;
@@ -306,3 +308,5 @@ int RunLoadTests(int argc, char** argv) {
 }
 
 #include "LoadTest.moc"
+
+}  // namespace orb

@@ -8,6 +8,8 @@
 #include "EditorTests.h"
 #include "RecordingSchedule.h"
 
+namespace orb {
+
 class TOkButtonTest : public QObject {
   Q_OBJECT
   TEditorFixture F;
@@ -180,3 +182,5 @@ int RunOkButtonTests(int argc, char** argv) {
 }
 
 #include "OkButtonTest.moc"
+
+}  // namespace orb

@@ -13,6 +13,8 @@
 #include "toolkit/Exceptions.h"
 #include "toolkit/qt/OrbQtDateTime.h"
 
+namespace orb {
+
 namespace {
 
 constexpr double MSecsPerDay = 86'400'000.0;
@@ -211,3 +213,5 @@ int RunQtLayerTests(int argc, char** argv) {
 }
 
 #include "QtLayerTest.moc"
+
+}  // namespace orb

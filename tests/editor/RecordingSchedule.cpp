@@ -2,6 +2,8 @@
 
 #include <memory>
 
+namespace orb {
+
 namespace {
 
 std::string Text(std::uint32_t v) {
@@ -211,3 +213,5 @@ class TRecordingSchedule final : public TInterfacedObject<IOrbSchedule> {
 TIntfPtr<IOrbSchedule> CreateRecordingSchedule(TCallLog& log) {
   return TIntfPtr<IOrbSchedule>(new TRecordingSchedule(log));
 }
+
+}  // namespace orb

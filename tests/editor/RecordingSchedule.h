@@ -7,9 +7,13 @@
 
 #include "engine/OrbSchedule.h"
 
+namespace orb {
+
 class TRecordingSchedule;
 
 // The calls recorded so far, shared by the schedule and its parts.
 using TCallLog = std::vector<std::string>;
 
 TIntfPtr<IOrbSchedule> CreateRecordingSchedule(TCallLog& log);
+
+}  // namespace orb

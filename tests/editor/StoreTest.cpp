@@ -8,6 +8,8 @@
 #include "engine/OrbSchedule.h"
 #include "toolkit/Exceptions.h"
 
+namespace orb {
+
 namespace {
 
 using TSetup = void (*)(TEditorFixture&);
@@ -359,3 +361,5 @@ int RunStoreTests(int argc, char** argv) {
 }
 
 #include "StoreTest.moc"
+
+}  // namespace orb

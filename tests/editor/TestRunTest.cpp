@@ -7,6 +7,8 @@
 #include "EditorTests.h"
 #include "toolkit/SysUtils.h"
 
+namespace orb {
+
 namespace {
 
 QString Line(int count, int day) {
@@ -156,3 +158,5 @@ int RunTestRunTests(int argc, char** argv) {
 }
 
 #include "TestRunTest.moc"
+
+}  // namespace orb

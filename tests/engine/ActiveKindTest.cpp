@@ -4,6 +4,8 @@
 
 #include "tests/engine/ScheduleKindSupport.h"
 
+namespace orb {
+
 namespace {
 
 using R = TScheduleRecurringKind;
@@ -177,3 +179,5 @@ TEST(ActiveKindCheck, RefusedWriteUnderAnotherKindChangesNothing) {
 }
 
 }  // namespace
+
+}  // namespace orb

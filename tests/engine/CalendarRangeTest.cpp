@@ -9,6 +9,8 @@
 
 #include "tests/engine/ScheduleKindSupport.h"
 
+namespace orb {
+
 namespace {
 
 using R = TScheduleRecurringKind;
@@ -210,3 +212,5 @@ TEST(CalendarRange, RecurringSchedulesEndBeforeDayZero) {
 }
 
 }  // namespace
+
+}  // namespace orb

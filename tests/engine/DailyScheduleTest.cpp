@@ -3,6 +3,8 @@
 #include "engine/OrbDailySchedule.h"
 #include "tests/engine/ScheduleKindSupport.h"
 
+namespace orb {
+
 namespace {
 
 using TDaily = TKindUnderTest<TOrbDailySchedule, IOrbDailySchedule>;
@@ -112,3 +114,5 @@ TEST(DailySchedule, IntervalWritesSwitchModes) {
 }
 
 }  // namespace
+
+}  // namespace orb

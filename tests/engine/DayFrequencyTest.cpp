@@ -6,6 +6,8 @@
 #include "engine/OrbDayFrequency.h"
 #include "tests/engine/ScheduleKindSupport.h"
 
+namespace orb {
+
 namespace {
 
 struct TFrequencyFixture : ::testing::Test {
@@ -252,3 +254,5 @@ TEST(DayFrequencyWrites, NoActiveKindCheck) {
 }
 
 }  // namespace
+
+}  // namespace orb

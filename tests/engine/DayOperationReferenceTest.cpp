@@ -14,6 +14,8 @@
 #include "tests/engine/ScheduleKindSupport.h"
 #include "toolkit/DateUtils.h"
 
+namespace orb {
+
 namespace {
 
 // ---- The rules, one step at a time, on the toolkit's calendar ----
@@ -360,3 +362,5 @@ TEST(DayOperationReference, GridPointsForManyIntervals) {
 }
 
 }  // namespace
+
+}  // namespace orb

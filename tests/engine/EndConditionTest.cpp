@@ -5,6 +5,8 @@
 #include "engine/OrbSchedule.h"
 #include "tests/engine/ScheduleCoreSupport.h"
 
+namespace orb {
+
 namespace {
 
 using namespace core_test;
@@ -69,3 +71,5 @@ TEST_F(EndConditionTest, DayCountReachedStillAllowsTheSearchDay) {
 }
 
 }  // namespace
+
+}  // namespace orb

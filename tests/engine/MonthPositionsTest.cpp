@@ -8,6 +8,8 @@
 
 #include "toolkit/DateUtils.h"
 
+namespace orb {
+
 namespace {
 
 // The weekdays (1 = Monday .. 7 = Sunday) of the days of a month, found day by day.
@@ -124,3 +126,5 @@ TEST(MonthPositionsTest, ArgumentsOutOfRangeGiveZero) {
 }
 
 }  // namespace
+
+}  // namespace orb

@@ -7,6 +7,8 @@
 #include "engine/OrbMonthlySchedule.h"
 #include "tests/engine/ScheduleKindSupport.h"
 
+namespace orb {
+
 namespace {
 
 using TMonthly = TKindUnderTest<TOrbMonthlySchedule, IOrbMonthlySchedule>;
@@ -383,3 +385,5 @@ TEST(MonthlySchedule, IndexKindKeepsDayAndIndexValue) {
 }
 
 }  // namespace
+
+}  // namespace orb

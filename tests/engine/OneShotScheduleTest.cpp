@@ -4,6 +4,8 @@
 #include "engine/OrbSchedule.h"
 #include "tests/engine/ScheduleCoreSupport.h"
 
+namespace orb {
+
 namespace {
 
 using namespace core_test;
@@ -186,3 +188,5 @@ TEST_F(OneShotScheduleTest, NextEventAfterNowUsesTheClockToTheMillisecond) {
 }
 
 }  // namespace
+
+}  // namespace orb

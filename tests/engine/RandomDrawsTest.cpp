@@ -2,6 +2,8 @@
 
 #include "engine/OrbRandom.h"
 
+namespace orb {
+
 namespace {
 
 // The first outputs of the Mersenne Twister seeded with 0 are 2357136044, 2546248239,
@@ -33,3 +35,5 @@ TEST(RandomDraws, OneGeneratorForTheProcess) {
 }
 
 }  // namespace
+
+}  // namespace orb

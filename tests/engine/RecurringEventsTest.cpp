@@ -6,6 +6,8 @@
 
 #include "tests/engine/ScheduleKindSupport.h"
 
+namespace orb {
+
 namespace {
 
 using R = TScheduleRecurringKind;
@@ -194,3 +196,5 @@ TEST(RecurringEvents, RandomDistancesWithinEachDay) {
 }
 
 }  // namespace
+
+}  // namespace orb

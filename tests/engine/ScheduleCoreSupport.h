@@ -10,6 +10,8 @@
 #include "toolkit/DateUtils.h"
 #include "toolkit/SysUtils.h"
 
+namespace orb {
+
 namespace core_test {
 
 inline constexpr std::int32_t kHour = 3'600'000;
@@ -45,3 +47,5 @@ struct TPinnedClockFixture : ::testing::Test {
 };
 
 }  // namespace core_test
+
+}  // namespace orb

@@ -4,6 +4,8 @@
 #include "engine/OrbSchedule.h"
 #include "engine/OrbScheduleObject.h"
 
+namespace orb {
+
 namespace {
 
 // The schedule's own IUnknown, as every one of its interfaces answers it.
@@ -94,3 +96,5 @@ TEST(CreateScheduleTest, HandsOverTheOnlyReference) {
 }
 
 }  // namespace
+
+}  // namespace orb

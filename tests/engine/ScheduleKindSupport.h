@@ -8,6 +8,8 @@
 #include "engine/OrbSchedule.h"
 #include "toolkit/SysUtils.h"
 
+namespace orb {
+
 // The stamp of a calendar day at `time`, built through the toolkit's calendar.
 inline TTimeStamp Day(int year, int month, int day, std::int32_t time = 0) {
   TTimeStamp stamp = DateTimeToTimeStamp(
@@ -42,3 +44,5 @@ struct TKindUnderTest {
 
 inline constexpr std::int32_t Hour = 3'600'000;
 inline constexpr std::int32_t Minute = 60'000;
+
+}  // namespace orb

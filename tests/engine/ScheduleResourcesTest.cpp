@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace orb {
+
 namespace {
 
 TEST(ScheduleResourcesTest, NineMessagesUnderTheirKeys) {
@@ -53,3 +55,5 @@ TEST(ScheduleResourcesTest, ErrorTakesTheStringsTextWhenRaised) {
 }
 
 }  // namespace
+
+}  // namespace orb

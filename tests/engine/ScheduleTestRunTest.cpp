@@ -8,6 +8,8 @@
 
 #include "tests/engine/ScheduleCoreSupport.h"
 
+namespace orb {
+
 namespace {
 
 using namespace core_test;
@@ -188,3 +190,5 @@ TEST_F(ScheduleTestRunTest, MissingHooksAreSkipped) {
 }
 
 }  // namespace
+
+}  // namespace orb

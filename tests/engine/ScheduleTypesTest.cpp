@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+namespace orb {
+
 namespace {
 
 // Every value's name by ordinal, its way back from the name in any letter case, and an empty
@@ -58,3 +60,5 @@ TEST(ScheduleTypesTest, WeekDaySetUsesOneBitPerDay) {
 }
 
 }  // namespace
+
+}  // namespace orb

@@ -8,6 +8,8 @@
 
 #include "tests/engine/ScheduleCoreSupport.h"
 
+namespace orb {
+
 namespace {
 
 using core_test::Text;
@@ -105,3 +107,5 @@ TEST(TimeStampTest, ValuesThatAreNoNumberOrOutOfRange) {
 }
 
 }  // namespace
+
+}  // namespace orb

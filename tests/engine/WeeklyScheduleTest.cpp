@@ -3,6 +3,8 @@
 #include "engine/OrbWeeklySchedule.h"
 #include "tests/engine/ScheduleKindSupport.h"
 
+namespace orb {
+
 namespace {
 
 using TWeekly = TKindUnderTest<TOrbWeeklySchedule, IOrbWeeklySchedule>;
@@ -121,3 +123,5 @@ TEST(WeeklySchedule, RefusedSettingsChangeNothing) {
 }
 
 }  // namespace
+
+}  // namespace orb

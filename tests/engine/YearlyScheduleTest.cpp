@@ -5,6 +5,8 @@
 #include "engine/OrbYearlySchedule.h"
 #include "tests/engine/ScheduleKindSupport.h"
 
+namespace orb {
+
 namespace {
 
 using TYearly = TKindUnderTest<TOrbYearlySchedule, IOrbYearlySchedule>;
@@ -167,3 +169,5 @@ TEST(YearlySchedule, SettingsAreSeparateFromTheMonthlyKind) {
 }
 
 }  // namespace
+
+}  // namespace orb

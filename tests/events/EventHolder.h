@@ -12,6 +12,8 @@
 #include "toolkit/ObjectText.h"
 #include "toolkit/PublishedProperties.h"
 
+namespace orb {
+
 class TEventHolder : public TComponent, public IRynEventOwner {
  public:
   explicit TEventHolder(std::string_view name = "Form1") : TComponent(nullptr) { SetName(name); }
@@ -40,3 +42,5 @@ inline std::string HolderText(TEventHolder& holder) {
 inline void ReadHolderText(TEventHolder& holder, std::string_view text) {
   BinaryToComponent(ObjectTextToBinary(text), holder);
 }
+
+}  // namespace orb

@@ -13,6 +13,8 @@
 #include "events/RynScheduleThread.h"
 #include "toolkit/DateUtils.h"
 
+namespace orb {
+
 namespace {
 
 using enum TEventRunState;
@@ -412,3 +414,5 @@ TEST(EventItemLock, TheHolderMayCreateItemsWhileOthersWait) {
 }
 
 }  // namespace
+
+}  // namespace orb

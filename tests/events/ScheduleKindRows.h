@@ -11,6 +11,8 @@
 #include "engine/OrbSchedule.h"
 #include "toolkit/DateUtils.h"
 
+namespace orb {
+
 namespace kindrows {
 
 using enum TScheduleRecurringKind;
@@ -159,3 +161,5 @@ inline std::vector<TKindRow> KindRows() {
 }
 
 }  // namespace kindrows
+
+}  // namespace orb

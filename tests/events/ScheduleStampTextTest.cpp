@@ -7,6 +7,8 @@
 #include "toolkit/DateUtils.h"
 #include "toolkit/Exceptions.h"
 
+namespace orb {
+
 namespace {
 
 TTimeStamp Stamp(int year, int month, int day, int h, int m, int s, int ms) {
@@ -101,3 +103,5 @@ TEST(ScheduleStampText, EveryValidStampSurvivesWriteAndRead) {
 }
 
 }  // namespace
+
+}  // namespace orb

@@ -11,6 +11,8 @@
 #include "tests/toolkit/StreamReference.h"
 #include "toolkit/StreamValues.h"
 
+namespace orb {
+
 namespace {
 
 using namespace kindrows;
@@ -313,3 +315,5 @@ TEST_F(ScheduleStream, DamagedBinaryStreamsAreRefusedCleanly) {
 }
 
 }  // namespace
+
+}  // namespace orb

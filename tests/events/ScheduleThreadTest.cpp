@@ -16,6 +16,8 @@
 #include "EventHolder.h"
 #include "toolkit/DateUtils.h"
 
+namespace orb {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -255,3 +257,5 @@ TEST(ScheduleThreadShutdown, FinishesWhateverThreadThereIs) {
 }
 
 }  // namespace
+
+}  // namespace orb

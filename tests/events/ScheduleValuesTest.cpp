@@ -11,6 +11,8 @@
 #include "toolkit/DateUtils.h"
 #include "toolkit/StreamValues.h"
 
+namespace orb {
+
 namespace {
 
 using namespace kindrows;
@@ -236,3 +238,5 @@ TEST_F(ScheduleValues, ValueTextForms) {
 }
 
 }  // namespace
+
+}  // namespace orb

@@ -7,6 +7,8 @@
 
 #include "toolkit/Collection.h"
 
+namespace orb {
+
 namespace {
 
 // Tells when it is destroyed.
@@ -108,3 +110,5 @@ TEST(ComponentList, RemovalOnDestructionTakesTheGivenLock) {
 }
 
 }  // namespace
+
+}  // namespace orb

@@ -13,6 +13,8 @@
 #include "toolkit/ObjectText.h"
 #include "toolkit/PublishedProperties.h"
 
+namespace orb {
+
 namespace {
 
 constexpr std::string_view Kinds[] = {"kOne", "kTwo", "kThree"};
@@ -468,3 +470,5 @@ TEST_F(ComponentStream, MalformedBinaryFormsAreRefused) {
 }
 
 }  // namespace
+
+}  // namespace orb

@@ -9,6 +9,8 @@
 
 #include "toolkit/Exceptions.h"
 
+namespace orb {
+
 namespace {
 
 TEST(EncodeDateTest, KnownDays) {
@@ -180,3 +182,5 @@ TEST(ClockTest, LocalClockReadsTheMachinesLocalTime) {
 }
 
 }  // namespace
+
+}  // namespace orb

@@ -8,6 +8,8 @@
 #include "toolkit/Filer.h"
 #include "toolkit/ObjectText.h"
 
+namespace orb {
+
 namespace {
 
 std::string Bytes(std::initializer_list<int> values) {
@@ -123,3 +125,5 @@ TEST(StreamMalformed, BytesAfterTheRootAreIgnored) {
 }
 
 }  // namespace
+
+}  // namespace orb

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace orb {
+
 namespace {
 
 #ifdef ORB_STREAM_REFERENCE
@@ -81,3 +83,5 @@ std::optional<std::string> ReferenceBinaryToText(std::string_view binary) {
   if (!run.Run({"in.bin", "out.txt"})) return std::nullopt;
   return ReadFile(run / "out.txt");
 }
+
+}  // namespace orb

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace orb {
+
 // False where Free Pascal was not found when the tests were configured.
 bool StreamReferenceAvailable();
 
@@ -20,3 +22,5 @@ struct TReferenceRoundTrip {
 TReferenceRoundTrip ReferenceTextRoundTrip(std::string_view text);
 // The reference's text form of a binary stream; nullopt when the reference refuses it.
 std::optional<std::string> ReferenceBinaryToText(std::string_view binary);
+
+}  // namespace orb

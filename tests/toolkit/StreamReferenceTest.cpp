@@ -14,6 +14,8 @@
 #include "toolkit/ObjectText.h"
 #include "toolkit/PublishedProperties.h"
 
+namespace orb {
+
 namespace {
 
 constexpr std::string_view Days[] = {"swdMonday", "swdTuesday",  "swdWednesday", "swdThursday",
@@ -343,3 +345,5 @@ TEST_F(StreamReference, StringKindsWithoutATextOfTheirOwnRenderAsTheReferenceRen
 }
 
 }  // namespace
+
+}  // namespace orb

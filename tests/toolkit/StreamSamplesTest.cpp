@@ -4,6 +4,8 @@
 #include "tests/toolkit/StreamTestData.h"
 #include "toolkit/ObjectText.h"
 
+namespace orb {
+
 namespace {
 
 TEST(StreamSamples, BinaryRendersAsTheReferenceText) {
@@ -49,3 +51,5 @@ TEST(StreamSamples, HandWrittenTextGivesTheReferenceBinary) {
 }
 
 }  // namespace
+
+}  // namespace orb

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+namespace orb {
+
 inline std::filesystem::path StreamDataDir() {
   return std::filesystem::path(__FILE__).parent_path() / "data";
 }
@@ -19,3 +21,5 @@ inline std::string ReadStreamData(const std::string& name) {
 
 inline constexpr const char* StreamSampleNames[] = {"01-form", "02-strings", "03-integers",
                                                     "04-misc", "05-textin"};
+
+}  // namespace orb

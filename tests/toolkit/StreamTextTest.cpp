@@ -6,6 +6,8 @@
 #include "toolkit/ObjectText.h"
 #include "toolkit/SysUtils.h"
 
+namespace orb {
+
 namespace {
 
 const std::string Head = "object A: TA\n  p = ";
@@ -224,3 +226,5 @@ TEST(StreamText, LimitsOnNestingAndNames) {
 }
 
 }  // namespace
+
+}  // namespace orb

@@ -7,6 +7,8 @@
 #include "toolkit/Filer.h"
 #include "toolkit/SysUtils.h"
 
+namespace orb {
+
 namespace {
 
 std::string Hex(const std::string& bytes) {
@@ -215,3 +217,5 @@ TEST(StreamReader, FloatsComeBackExactly) {
 }
 
 }  // namespace
+
+}  // namespace orb

@@ -7,6 +7,8 @@
 
 #include "toolkit/Exceptions.h"
 
+namespace orb {
+
 namespace {
 
 TEST(FormatTest, PadsPrecisionAndHandlesLongResults) {
@@ -123,3 +125,5 @@ TEST(RunErrorTest, RaisesInOutErrorWithCodeAndThreeDigits) {
 }
 
 }  // namespace
+
+}  // namespace orb

@@ -9,6 +9,8 @@
 
 #include "toolkit/CriticalSection.h"
 
+namespace orb {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -151,3 +153,5 @@ TEST(CriticalSection, TryEnterFailsFromAnotherThreadWhileHeld) {
 }
 
 }  // namespace
+
+}  // namespace orb

@@ -7,6 +7,8 @@
 
 #include "toolkit/Exceptions.h"
 
+namespace orb {
+
 TOrbApplication::TOrbApplication(int& argc, char** argv) : QApplication(argc, argv) {
   connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
           &TOrbApplication::Idle);
@@ -57,3 +59,5 @@ bool TOrbApplication::notify(QObject* receiver, QEvent* event) {
 void TOrbApplication::ShowException(const QString& message) {
   QMessageBox::critical(activeWindow(), applicationName(), message);
 }
+
+}  // namespace orb

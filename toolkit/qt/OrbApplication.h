@@ -13,6 +13,8 @@
 #include <QString>
 #include <exception>
 
+namespace orb {
+
 class TOrbApplication : public QApplication {
   Q_OBJECT
 
@@ -49,3 +51,5 @@ void OrbHandleExceptions(F&& handler) noexcept {
     TOrbApplication::HandleException();
   }
 }
+
+}  // namespace orb

@@ -3,6 +3,8 @@
 
 #include "toolkit/qt/OrbQtDateTime.h"
 
+namespace orb {
+
 namespace {
 QDateTime FirstValue() {
   return QDateTime(QDate(100, 1, 1), QTime(0, 0), Qt::UTC);
@@ -75,3 +77,5 @@ void TOrbDateTimePicker::ShowNull(bool null) {
 void TOrbDateTimePicker::LeaveNullOnEdit() {
   if (FNull && dateTime() != minimumDateTime()) ShowNull(false);
 }
+
+}  // namespace orb

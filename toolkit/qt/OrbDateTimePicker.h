@@ -9,6 +9,8 @@
 
 #include "toolkit/DateUtils.h"
 
+namespace orb {
+
 class TOrbDateTimePicker : public QDateTimeEdit {
   Q_OBJECT
   Q_PROPERTY(TDateTimeKind kind READ kind WRITE setKind)
@@ -42,3 +44,5 @@ class TOrbDateTimePicker : public QDateTimeEdit {
   TDateTimeKind FKind = dtkDate;
   bool FNull = false;
 };
+
+}  // namespace orb

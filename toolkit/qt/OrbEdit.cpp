@@ -4,6 +4,8 @@
 #include <QFocusEvent>
 #include <QMouseEvent>
 
+namespace orb {
+
 void TOrbEdit::mouseReleaseEvent(QMouseEvent* event) {
   QLineEdit::mouseReleaseEvent(event);
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
@@ -16,3 +18,5 @@ void TOrbEdit::focusOutEvent(QFocusEvent* event) {
   const Qt::FocusReason reason = event->reason();
   if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) emit Exit();
 }
+
+}  // namespace orb

@@ -3,6 +3,8 @@
 
 #include <QLineEdit>
 
+namespace orb {
+
 class TOrbEdit : public QLineEdit {
   Q_OBJECT
 
@@ -19,3 +21,5 @@ class TOrbEdit : public QLineEdit {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 };
+
+}  // namespace orb

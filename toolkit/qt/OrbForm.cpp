@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 
+namespace orb {
+
 TOrbForm::TOrbForm(QWidget* parent) : QDialog(parent) {}
 
 TModalResult TOrbForm::ShowModal() {
@@ -30,3 +32,5 @@ void TOrbForm::keyPressEvent(QKeyEvent* event) {
   }
   QDialog::keyPressEvent(event);
 }
+
+}  // namespace orb

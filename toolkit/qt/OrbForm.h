@@ -12,6 +12,8 @@
 
 class QAbstractButton;
 
+namespace orb {
+
 enum class TModalResult { mrNone, mrOk, mrCancel };
 
 class TOrbForm : public QDialog {
@@ -38,3 +40,5 @@ class TOrbForm : public QDialog {
   TModalResult FModalResult = TModalResult::mrNone;
   QAbstractButton* FCancelButton = nullptr;
 };
+
+}  // namespace orb

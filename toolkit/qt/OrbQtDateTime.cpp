@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+namespace orb {
+
 namespace {
 constexpr double MSecsPerDayF = 86'400'000.0;
 constexpr std::int64_t YearLimit = 999'999;
@@ -45,3 +47,5 @@ QTime DateTimeToQTime(TDateTime value) {
 TDateTime QTimeToDateTime(QTime time) {
   return time.msecsSinceStartOfDay() / MSecsPerDayF;
 }
+
+}  // namespace orb

@@ -8,6 +8,8 @@
 
 #include "toolkit/DateUtils.h"
 
+namespace orb {
+
 // The whole days of a value, truncated toward zero.
 TDateTime DatePartOf(TDateTime value);
 // The time of day of a value: the fraction's size (before 1899 the fraction counts forward
@@ -25,3 +27,5 @@ TDateTime QDateToDateTime(QDate date);
 QTime DateTimeToQTime(TDateTime value);
 // The time of day as the fraction of a day.
 TDateTime QTimeToDateTime(QTime time);
+
+}  // namespace orb

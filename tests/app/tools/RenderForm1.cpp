@@ -9,6 +9,8 @@
 #include "app/Unit1.h"
 #include "toolkit/qt/OrbApplication.h"
 
+using namespace orb;
+
 int main(int argc, char** argv) {
   TOrbApplication app(argc, argv);
   const QStringList args = QCoreApplication::arguments();

@@ -14,6 +14,8 @@
 #include "toolkit/qt/OrbDateTimePicker.h"
 #include "toolkit/qt/OrbQtDateTime.h"
 
+using namespace orb;
+
 namespace {
 
 template <class T>

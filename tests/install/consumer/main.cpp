@@ -5,6 +5,8 @@
 #include "engine/OrbSchedule.h"
 #include "engine/OrbScheduleTestRun.h"
 
+using namespace orb;
+
 int main() {
   TIntfPtr<IOrbSchedule> schedule = CreateSchedule();
   TTimeStamp start = DateTimeToTimeStamp(EncodeDate(2024, 3, 5));
