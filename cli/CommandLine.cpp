@@ -119,8 +119,7 @@ TCommandLine ParseCommandLine(std::span<const std::string_view> args) {
     return TCommandLine{};
   }
   if (args.front() == "--version") {
-    if (args.size() > 1)
-      throw ECommandError(std::string(args[1]), "--version takes no arguments");
+    if (args.size() > 1) throw ECommandError(std::string(args[1]), "--version takes no arguments");
     return TCommandLine{TCommandAction::Version, {}};
   }
   if (args.front() != "run")

@@ -13,9 +13,9 @@ TEST(OrbschedVersion, PrintsThePackageVersion) {
   EXPECT_EQ(result.ExitCode, 0);
   EXPECT_EQ(result.Err, "");
   EXPECT_EQ(result.Out, "orbsched " ORB_VERSION_STRING "\n");
-  EXPECT_EQ(std::string(ORB_VERSION_STRING),
-            std::to_string(ORB_VERSION_MAJOR) + "." + std::to_string(ORB_VERSION_MINOR) + "." +
-                std::to_string(ORB_VERSION_PATCH));
+  EXPECT_EQ(std::string(ORB_VERSION_STRING), std::to_string(ORB_VERSION_MAJOR) + "." +
+                                                 std::to_string(ORB_VERSION_MINOR) + "." +
+                                                 std::to_string(ORB_VERSION_PATCH));
 }
 
 TEST(OrbschedVersion, TakesNoArguments) {

@@ -53,6 +53,12 @@ if(NOT run_output STREQUAL "orbsched ${version}\n")
   message(FATAL_ERROR "orbsched --version printed '${run_output}', not 'orbsched ${version}'")
 endif()
 
+# The installed man page is of this version.
+file(STRINGS "${prefix}/share/man/man1/orbsched.1" title REGEX "^\\.TH ")
+if(NOT title MATCHES "\"OrbSchedule ${version}\"")
+  message(FATAL_ERROR "orbsched.1 names another version: ${title}")
+endif()
+
 # pkg-config: a program built with nothing but the flags of orbschedule.pc.
 find_program(pkg_config pkg-config)
 if(pkg_config)

@@ -1,15 +1,15 @@
 // The program of the README's "Use it in your program": a weekly schedule at 08:30 and its next
 // five events; an event in a collection, written to text and read back; the dialog editing it.
-#include <QPushButton>
-#include <QTimer>
-#include <cstdio>
-#include <memory>
 #include <orbschedule/editor/RynScheduleEditorForm.h>
 #include <orbschedule/engine/OrbScheduleTestRun.h>
 #include <orbschedule/events/RynScheduledEvents.h>
 #include <orbschedule/toolkit/Filer.h>
 #include <orbschedule/toolkit/ObjectText.h>
 #include <orbschedule/toolkit/qt/OrbApplication.h>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
 
 using namespace orb;
 
@@ -20,7 +20,8 @@ class TEvents : public TComponent {
   std::string_view ClassName() const override { return "TEvents"; }
   const TPublishedProperties& Properties() const override {
     static const TPublishedProperties props(
-        &TComponent::ClassProperties(), {TPublished<TEvents>::Collection<&TEvents::events>("events")});
+        &TComponent::ClassProperties(),
+        {TPublished<TEvents>::Collection<&TEvents::events>("events")});
     return props;
   }
   TRynEventCollection* events() const { return FEvents.get(); }
@@ -34,7 +35,8 @@ int main(int argc, char** argv) {
   TIntfPtr<IOrbSchedule> s = CreateSchedule();
   s->SetStartDate(DateTimeToTimeStamp(EncodeDate(2024, 1, 1)));  // Monday 00:00
   s->SetRecurringType(TScheduleRecurringKind::srkWeekly);
-  Query<IOrbWeeklySchedule>(s)->SetDaysOfWeek({TScheduleWeekDay::swdMonday, TScheduleWeekDay::swdThursday});
+  Query<IOrbWeeklySchedule>(s)->SetDaysOfWeek(
+      {TScheduleWeekDay::swdMonday, TScheduleWeekDay::swdThursday});
   TIntfPtr<IOrbScheduleDayFrequency> day = Query<IOrbScheduleDayFrequency>(s);
   day->SetStartTime(HoursToMSecs(8) + 30 * 60'000);  // 08:30
   day->SetInterval(0);  // once a day; until then, a new schedule fires every 500 ms all day

@@ -1,10 +1,10 @@
 // Asks an installed schedule for its event and prints the test-run line of it; the package's
 // version and the scheduled events come along without Qt.
-#include <cstdio>
 #include <orbschedule/engine/OrbSchedule.h>
 #include <orbschedule/engine/OrbScheduleTestRun.h>
 #include <orbschedule/events/RynScheduledEvents.h>
 #include <orbschedule/toolkit/OrbVersion.h>
+#include <cstdio>
 #include <string>
 
 using namespace orb;
