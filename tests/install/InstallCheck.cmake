@@ -13,6 +13,18 @@ function(run what)
   set(run_output "${out}" PARENT_SCOPE)
 endfunction()
 
+# The README shows the main function of the program that this test builds, word for word.
+file(READ "${SOURCE_DIR}/README.md" readme)
+file(READ "${CONSUMER_DIR}/UseItInYourProgram.cpp" program)
+string(FIND "${program}" "int main(" main_at)
+string(SUBSTRING "${program}" ${main_at} -1 program_main)
+string(STRIP "${program_main}" program_main)
+string(FIND "${readme}" "${program_main}" found_at)
+if(found_at EQUAL -1)
+  message(FATAL_ERROR "README.md does not show the main function of "
+                      "tests/install/consumer/UseItInYourProgram.cpp as it stands")
+endif()
+
 if(NOT EXISTS "${BUILD_DIR}/cmake_install.cmake")
   skip("the build folder has no install rules")
   return()

@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
   const std::string text = ObjectBinaryToText(ComponentToBinary(events));
   BinaryToComponent(ObjectTextToBinary(text), readBack);
   std::fputs(text.c_str(), stdout);
+  if (ObjectBinaryToText(ComponentToBinary(readBack)) != text) return 1;  // read back whole
 
   TFrmScheduleEditor editor;
   editor.SetSchedule(readBack.events()->Items(0)->Schedule());
