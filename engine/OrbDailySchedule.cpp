@@ -19,6 +19,29 @@ TTimeStamp TOrbDailySchedule::NextValidDay(const TTimeStamp& stamp) const {
   return result;
 }
 
+std::int64_t TOrbDailySchedule::CountValidDays(std::int32_t first, std::int32_t last) const {
+  if (last < first) return 0;
+  const std::int64_t days = std::int64_t{last} - first + 1;
+  if (FEveryWeekDay) {
+    // Five in every whole week, and the Mondays to Fridays of the days left over.
+    std::int64_t count = days / 7 * 5;
+    for (int i = 0, weekDay = WeekDayIndex(first); i < days % 7; ++i, weekDay = (weekDay + 1) % 7) {
+      if (weekDay < Saturday) ++count;
+    }
+    return count;
+  }
+  // The multiples of Interval among the distances from the start day.
+  const std::int64_t start = Schedule().StartDate().Date;
+  return (last - start) / FInterval - (first - start + FInterval - 1) / FInterval + 1;
+}
+
+std::int32_t TOrbDailySchedule::ValidDayAfter(std::int32_t day, std::int64_t n) const {
+  if (!FEveryWeekDay) return static_cast<std::int32_t>(day + n * FInterval);
+  // Counted in weekdays from the Monday of the day's week.
+  const std::int64_t rank = WeekDayIndex(day) + n;
+  return static_cast<std::int32_t>(day - WeekDayIndex(day) + rank / 5 * 7 + rank % 5);
+}
+
 bool TOrbDailySchedule::EveryWeekDay() const {
   CheckActiveKind();
   return FEveryWeekDay;

@@ -30,6 +30,8 @@ class TOrbDailySchedule final : public TOrbScheduleAggregate,
     if (behind != 0) StoreDayNumber(stamp, std::int64_t{stamp.Date} + (FInterval - behind));
   }
   TTimeStamp NextValidDay(const TTimeStamp& stamp) const override;
+  std::int64_t CountValidDays(std::int32_t first, std::int32_t last) const override;
+  std::int32_t ValidDayAfter(std::int32_t day, std::int64_t n) const override;
 
   bool EveryWeekDay() const override;
   std::uint32_t Interval() const override;

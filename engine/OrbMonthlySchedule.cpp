@@ -146,6 +146,26 @@ TTimeStamp TOrbMonthlySchedule::NextValidDay(const TTimeStamp& stamp) const {
   return next;
 }
 
+std::int64_t TOrbMonthlySchedule::CountValidDays(std::int32_t first, std::int32_t last) const {
+  // The search finds no day in the calendar's last, partial year.
+  constexpr std::int64_t lastReachable = CivilToDayNumber(LastCalendarYear, 12, 31);
+  if (last > lastReachable) last = static_cast<std::int32_t>(lastReachable);
+  if (last < first) return 0;
+  // The firing periods from the first day's to the last day's, less those whose scheduled day
+  // lies outside the days counted; the first day is on or after the start day.
+  const std::int64_t start = StartPeriod();
+  const std::int64_t from = PeriodOf(first) - start;
+  const std::int64_t to = PeriodOf(last) - start;
+  std::int64_t count = to / FInterval - (from + FInterval - 1) / FInterval + 1;
+  if (Behind(from) == 0 && ScheduledDayOfPeriod(start + from) < first) --count;
+  if (Behind(to) == 0 && ScheduledDayOfPeriod(start + to) > last) --count;
+  return count;
+}
+
+std::int32_t TOrbMonthlySchedule::ValidDayAfter(std::int32_t day, std::int64_t n) const {
+  return static_cast<std::int32_t>(ScheduledDayOfPeriod(PeriodOf(day) + n * FInterval));
+}
+
 TScheduleIndexKind TOrbMonthlySchedule::IndexKind() const {
   CheckActiveKind();
   return FIndexKind;

@@ -24,6 +24,10 @@ class TOrbMonthlySchedule : public TOrbScheduleAggregate,
   bool IsValidDay(const TTimeStamp& stamp) const override;
   void MoveToValidDay(TTimeStamp& stamp) const override;
   TTimeStamp NextValidDay(const TTimeStamp& stamp) const override;
+  // Every firing month (year, for the yearly kind) has exactly one scheduled day: these count
+  // periods, not days.
+  std::int64_t CountValidDays(std::int32_t first, std::int32_t last) const override;
+  std::int32_t ValidDayAfter(std::int32_t day, std::int64_t n) const override;
 
   TScheduleIndexKind IndexKind() const override;
   std::int32_t IndexValue() const override;
@@ -51,6 +55,16 @@ class TOrbMonthlySchedule : public TOrbScheduleAggregate,
       return FByInterval.Of(static_cast<std::uint32_t>(distance));
     }
     return distance % FInterval;
+  }
+  // The periods that Interval counts: a month count (see MonthCount) here, a year in the yearly
+  // kind. The period of a day, of the start day, and the day number of a period's scheduled
+  // day (the period must lie within the calendar).
+  virtual std::int64_t PeriodOf(std::int32_t date) const { return MonthCountOf(date); }
+  virtual std::int64_t StartPeriod() const {
+    return MonthCount(StartCivilDate().Year, StartCivilDate().Month);
+  }
+  virtual std::int64_t ScheduledDayOfPeriod(std::int64_t period) const {
+    return ScheduledDayNumber(period);
   }
   // The scheduled day of a month of that shape (passed in registers).
   int ScheduledDayIn(TMonthShape m) const;

@@ -121,11 +121,14 @@ TTimeStamp TOrbSchedule::ComputeNextEvent(TTimeStamp after) {
   return result;
 }
 
+// Every event from LastTriggered up to the first one at or after `stamp` is accepted in turn,
+// most of them at once.
 TTimeStamp TOrbSchedule::NextEventAfter(TTimeStamp stamp, bool countMissedEvents) {
   if (!countMissedEvents) return ComputeNextEvent(stamp);
-  TTimeStamp result = FLastTriggered;
+  TTimeStamp result;
   do {
-    result = ComputeNextEvent(result);
+    SkipMissedEvents(stamp);
+    result = ComputeNextEvent(FLastTriggered);
   } while (!IsNullTimeStamp(result) && CompareTimeStamps(stamp, result) > 0);
   return result;
 }

@@ -34,6 +34,8 @@ class TOrbWeeklySchedule final : public TOrbScheduleAggregate,
     MoveToValidDay(next, start);
     return next;
   }
+  std::int64_t CountValidDays(std::int32_t first, std::int32_t last) const override;
+  std::int32_t ValidDayAfter(std::int32_t day, std::int64_t n) const override;
 
   TScheduleWeekDays DaysOfWeek() const override;
   std::uint32_t Interval() const override;
@@ -65,6 +67,11 @@ class TOrbWeeklySchedule final : public TOrbScheduleAggregate,
     const bool chosen = (FDaysOfWeek.Bits() >> WeekDayIndex(date)) & 1u;
     return chosen && FByInterval.Of(WindowFromStart(date, start)) == 0;
   }
+  // The chosen days by their place in a window: bit p for the day p days after the window's
+  // first day, which is a weekday of the start day.
+  unsigned WindowDays(std::int32_t start) const;
+  // The number of valid days less than `days` days after the start day.
+  std::int64_t ValidDaysBefore(std::int64_t days, unsigned windowDays) const;
   // Number of the seven-day window, counted from the start day, that holds the day; read as an
   // unsigned number for the interval test.
   static std::uint32_t WindowFromStart(std::int32_t date, std::int32_t start) {

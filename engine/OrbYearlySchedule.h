@@ -17,6 +17,16 @@ class TOrbYearlySchedule final : public TOrbMonthlySchedule,
   bool IsValidDay(const TTimeStamp& stamp) const override;
   void MoveToValidDay(TTimeStamp& stamp) const override;
 
+ protected:
+  std::int64_t PeriodOf(std::int32_t date) const override {
+    return YearOfMonthCount(MonthCountOf(date));
+  }
+  std::int64_t StartPeriod() const override { return StartCivilDate().Year; }
+  std::int64_t ScheduledDayOfPeriod(std::int64_t year) const override {
+    return ScheduledDayNumber(MonthCount(year, static_cast<int>(FMonth)));
+  }
+
+ public:
   // The ten operations shared with the monthly kind answer both interfaces.
   TScheduleIndexKind IndexKind() const override { return TOrbMonthlySchedule::IndexKind(); }
   std::int32_t IndexValue() const override { return TOrbMonthlySchedule::IndexValue(); }
