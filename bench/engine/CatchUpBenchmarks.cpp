@@ -1,0 +1,123 @@
+// The first event after now with the missed events counted: counted by arithmetic in the
+// grid pattern, beside the search one event at a time over the same span.
+#include <string>
+
+#include "bench/engine/BenchScenarios.h"
+
+namespace orb {
+
+namespace {
+
+constexpr std::int32_t Hour = 3'600'000;
+
+// "Now" of every catch-up: 5 March 2024 09:30:15.250.
+TDateTime CatchUpNow() {
+  return EncodeDate(2024, 3, 5) + (9.5 * Hour + 15'250) / MSecsPerDay;
+}
+
+void Grid(IOrbSchedule& s, std::uint32_t interval) {
+  Query<IOrbScheduleDayFrequency>(&s)->SetInterval(interval);
+}
+
+void EveryDay(IOrbSchedule& s) {
+  s.SetRecurringType(TScheduleRecurringKind::srkDaily);
+  Query<IOrbDailySchedule>(&s)->SetInterval(1);
+}
+
+void MondayFridayEveryOtherWeek(IOrbSchedule& s) {
+  s.SetRecurringType(TScheduleRecurringKind::srkWeekly);
+  auto weekly = Query<IOrbWeeklySchedule>(&s);
+  weekly->SetDaysOfWeek({TScheduleWeekDay::swdMonday, TScheduleWeekDay::swdFriday});
+  weekly->SetInterval(2);
+}
+
+void LastWeekDayOfTheMonth(IOrbSchedule& s) {
+  s.SetRecurringType(TScheduleRecurringKind::srkMonthly);
+  auto monthly = Query<IOrbMonthlySchedule>(&s);
+  monthly->SetIndexKind(TScheduleIndexKind::sikWeekDay);
+  monthly->SetIndexValue(-1);
+}
+
+void LastSundayOfOctober(IOrbSchedule& s) {
+  s.SetRecurringType(TScheduleRecurringKind::srkYearly);
+  auto yearly = Query<IOrbYearlySchedule>(&s);
+  yearly->SetIndexKind(TScheduleIndexKind::sikSunday);
+  yearly->SetIndexValue(-1);
+  yearly->SetMonth(10);
+}
+
+struct TCatchUp {
+  const char* Name;
+  void (*Kind)(IOrbSchedule&);
+  std::uint32_t Interval;   // of the grid, all day long
+  std::int32_t DaysBefore;  // the start, this many days before now's day at midnight
+};
+
+const TCatchUp CountedCases[] = {
+    {"daily_1ms_100_years", EveryDay, 1, 36'525},
+    {"weekly_1ms_100_years", MondayFridayEveryOtherWeek, 1, 36'525},
+    {"monthly_1ms_100_years", LastWeekDayOfTheMonth, 1, 36'525},
+    {"yearly_1ms_100_years", LastSundayOfOctober, 1, 36'525},
+    {"daily_500ms_100_years", EveryDay, 500, 36'525},
+};
+
+// Spans over which both are measured: the walk's time grows with the events it visits.
+const TCatchUp SideBySideCases[] = {
+    {"daily_500ms_1_day", EveryDay, 500, 1},
+    {"daily_500ms_1_month", EveryDay, 500, 31},
+    {"daily_500ms_1_year", EveryDay, 500, 366},
+};
+
+TIntfPtr<IOrbSchedule> MakeCatchUpSchedule(const TCatchUp& c) {
+  auto schedule = CreateSchedule();
+  c.Kind(*schedule);
+  Grid(*schedule, c.Interval);
+  TTimeStamp start = DateTimeToTimeStamp(CatchUpNow());
+  start = {0, start.Date - c.DaysBefore};
+  schedule->SetStartDate(start);
+  schedule->Reset();
+  return schedule;
+}
+
+// NextEventAfterNow(true) from a reset schedule.
+void Counted(benchmark::State& state, const TCatchUp* c) {
+  auto schedule = MakeCatchUpSchedule(*c);
+  TFixedClock clock(CatchUpNow());
+  for (auto _ : state) {
+    schedule->Reset();
+    benchmark::DoNotOptimize(schedule->NextEventAfterNow(true));
+  }
+  state.counters["events"] =
+      static_cast<double>(static_cast<std::uint32_t>(schedule->TriggerCount()));
+}
+
+// The same by the search for the next event after the last one, one event at a time.
+void Walked(benchmark::State& state, const TCatchUp* c) {
+  auto schedule = MakeCatchUpSchedule(*c);
+  const TTimeStamp now = DateTimeToTimeStamp(CatchUpNow());
+  for (auto _ : state) {
+    schedule->Reset();
+    TTimeStamp event = schedule->LastTriggered();
+    do {
+      event = schedule->NextEventAfter(event, false);
+    } while (!IsNullTimeStamp(event) && CompareTimeStamps(now, event) > 0);
+    benchmark::DoNotOptimize(event);
+  }
+  state.counters["events"] =
+      static_cast<double>(static_cast<std::uint32_t>(schedule->TriggerCount()));
+}
+
+}  // namespace
+
+void RegisterCatchUpBenchmarks() {
+  for (const TCatchUp& c : CountedCases) {
+    benchmark::RegisterBenchmark((std::string(CatchUpCountedPrefix) + c.Name).c_str(), Counted, &c);
+  }
+  for (const TCatchUp& c : SideBySideCases) {
+    benchmark::RegisterBenchmark((std::string(CatchUpCountedPrefix) + c.Name).c_str(), Counted, &c);
+    benchmark::RegisterBenchmark((std::string(CatchUpWalkedPrefix) + c.Name).c_str(), Walked, &c)
+        ->Unit(benchmark::kMillisecond);
+  }
+}
+
+}  // namespace orb
