@@ -43,10 +43,11 @@ const TOrbScheduleAggregate* TOrbSchedule::RecurringKind() const {
   }
 }
 
+// Called in the grid pattern only.
 void TOrbSchedule::SkipMissedEvents(TTimeStamp stamp) {
   const TTimeStamp last = FLastTriggered;
   const TOrbDayFrequency& times = FDayFrequency;
-  if (!times.IsGrid() || CompareTimeStamps(stamp, last) <= 0) return;
+  if (CompareTimeStamps(stamp, last) <= 0) return;
   const TOrbScheduleAggregate* kind = RecurringKind();
   // Only from an event that the search itself would have reached: on a valid day on or after
   // the start day (not day 0, from which a search begins at the start) at a time of the grid.

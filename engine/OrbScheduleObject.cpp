@@ -65,7 +65,7 @@ template <class Kind>
   return kind.Kind::NextValidDay({static_cast<std::int32_t>(FDayFrequency.StartTime()), cur.Date});
 }
 
-TTimeStamp TOrbSchedule::ComputeNextEvent(TTimeStamp after) {
+[[gnu::always_inline]] inline TTimeStamp TOrbSchedule::ComputeNextEvent(TTimeStamp after) {
   // A search from before the start day begins just before the start.
   TTimeStamp cur = after;
   if (after.Date == 0 || after.Date < FStartDate.Date)
@@ -121,13 +121,13 @@ TTimeStamp TOrbSchedule::ComputeNextEvent(TTimeStamp after) {
   return result;
 }
 
-// Every event from LastTriggered up to the first one at or after `stamp` is accepted in turn,
-// most of them at once.
+// Every event from LastTriggered up to the first one at or after `stamp` is accepted in turn:
+// in the grid pattern most of them at once, in the random pattern one at a time.
 TTimeStamp TOrbSchedule::NextEventAfter(TTimeStamp stamp, bool countMissedEvents) {
   if (!countMissedEvents) return ComputeNextEvent(stamp);
   TTimeStamp result;
   do {
-    SkipMissedEvents(stamp);
+    if (FDayFrequency.IsGrid()) SkipMissedEvents(stamp);
     result = ComputeNextEvent(FLastTriggered);
   } while (!IsNullTimeStamp(result) && CompareTimeStamps(stamp, result) > 0);
   return result;

@@ -56,7 +56,7 @@ class TOrbSchedule final : public TInterfacedObject<IOrbSchedule> {
   // Accepts at once the grid events that the search counting missed events up to `stamp`
   // would accept one by one from LastTriggered, up to the last of them that the search
   // reaches before its final steps: those that come to `stamp`, to an end, or to a day whose
-  // events count differently. Does nothing in the random pattern, or when LastTriggered is
+  // events count differently. For the grid pattern only; does nothing when LastTriggered is
   // not an event of the current settings.
   void SkipMissedEvents(TTimeStamp stamp);
   // How many of the events after LastTriggered the end kind and DayCount let be skipped, at

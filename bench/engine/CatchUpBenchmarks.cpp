@@ -49,8 +49,9 @@ void LastSundayOfOctober(IOrbSchedule& s) {
 struct TCatchUp {
   const char* Name;
   void (*Kind)(IOrbSchedule&);
-  std::uint32_t Interval;   // of the grid, all day long
-  std::int32_t DaysBefore;  // the start, this many days before now's day at midnight
+  std::uint32_t Interval;       // of the grid, all day long
+  std::int32_t DaysBefore;      // the start, this many days before now's day at midnight
+  std::uint32_t Interval2 = 0;  // random distances from Interval to Interval2 instead
 };
 
 const TCatchUp CountedCases[] = {
@@ -59,6 +60,8 @@ const TCatchUp CountedCases[] = {
     {"monthly_1ms_100_years", LastWeekDayOfTheMonth, 1, 36'525},
     {"yearly_1ms_100_years", LastSundayOfOctober, 1, 36'525},
     {"daily_500ms_100_years", EveryDay, 500, 36'525},
+    // The random pattern counts one event at a time: a day of 1 to 3 ms distances.
+    {"daily_random_1_3ms_1_day", EveryDay, 1, 1, 3},
 };
 
 // Spans over which both are measured: the walk's time grows with the events it visits.
@@ -72,6 +75,7 @@ TIntfPtr<IOrbSchedule> MakeCatchUpSchedule(const TCatchUp& c) {
   auto schedule = CreateSchedule();
   c.Kind(*schedule);
   Grid(*schedule, c.Interval);
+  Query<IOrbScheduleDayFrequency>(schedule)->SetInterval2(c.Interval2);
   TTimeStamp start = DateTimeToTimeStamp(CatchUpNow());
   start = {0, start.Date - c.DaysBefore};
   schedule->SetStartDate(start);
@@ -111,7 +115,8 @@ void Walked(benchmark::State& state, const TCatchUp* c) {
 
 void RegisterCatchUpBenchmarks() {
   for (const TCatchUp& c : CountedCases) {
-    benchmark::RegisterBenchmark((std::string(CatchUpCountedPrefix) + c.Name).c_str(), Counted, &c);
+    benchmark::RegisterBenchmark((std::string(CatchUpCountedPrefix) + c.Name).c_str(), Counted, &c)
+        ->Unit(c.Interval2 != 0 ? benchmark::kMillisecond : benchmark::kNanosecond);
   }
   for (const TCatchUp& c : SideBySideCases) {
     benchmark::RegisterBenchmark((std::string(CatchUpCountedPrefix) + c.Name).c_str(), Counted, &c);
