@@ -133,8 +133,8 @@ void TOrbMonthlySchedule::MoveToValidDay(TTimeStamp& stamp) const {
   std::int64_t month = MonthCountOf(stamp.Date);
   // On into the next month whose distance from the start month is a multiple of Interval.
   const std::int64_t behind = Behind(month - MonthCount(start.Year, start.Month));
-  if (behind != 0) month += FInterval - behind;
-  MoveToScheduledDay(stamp, month, FInterval);
+  if (behind != 0) month += FIntervals.Interval() - behind;
+  MoveToScheduledDay(stamp, month, FIntervals.Interval());
 }
 
 TTimeStamp TOrbMonthlySchedule::NextValidDay(const TTimeStamp& stamp) const {
@@ -156,14 +156,15 @@ std::int64_t TOrbMonthlySchedule::CountValidDays(std::int32_t first, std::int32_
   const std::int64_t start = StartPeriod();
   const std::int64_t from = PeriodOf(first) - start;
   const std::int64_t to = PeriodOf(last) - start;
-  std::int64_t count = to / FInterval - (from + FInterval - 1) / FInterval + 1;
+  std::int64_t count =
+      to / FIntervals.Interval() - (from + FIntervals.Interval() - 1) / FIntervals.Interval() + 1;
   if (Behind(from) == 0 && ScheduledDayOfPeriod(start + from) < first) --count;
   if (Behind(to) == 0 && ScheduledDayOfPeriod(start + to) > last) --count;
   return count;
 }
 
 std::int32_t TOrbMonthlySchedule::ValidDayAfter(std::int32_t day, std::int64_t n) const {
-  return static_cast<std::int32_t>(ScheduledDayOfPeriod(PeriodOf(day) + n * FInterval));
+  return static_cast<std::int32_t>(ScheduledDayOfPeriod(PeriodOf(day) + n * FIntervals.Interval()));
 }
 
 TScheduleIndexKind TOrbMonthlySchedule::IndexKind() const {
@@ -186,12 +187,12 @@ std::uint32_t TOrbMonthlySchedule::Day() const {
 
 std::uint32_t TOrbMonthlySchedule::Interval() const {
   CheckActiveKind();
-  return FInterval;
+  return FIntervals.Interval();
 }
 
 std::uint32_t TOrbMonthlySchedule::Interval2() const {
   CheckActiveKind();
-  return FInterval2;
+  return FIntervals.Interval2();
 }
 
 void TOrbMonthlySchedule::SetIndexKind(TScheduleIndexKind value) {
@@ -219,15 +220,12 @@ void TOrbMonthlySchedule::SetDay(std::uint32_t value) {
 
 void TOrbMonthlySchedule::SetInterval(std::uint32_t value) {
   CheckActiveKind();
-  if (value == 0) RaiseScheduleError(orbresources::rsscheduleintervalzero);
-  FInterval = value;
-  FByInterval = TFastRemainder(value);
+  FIntervals.SetInterval(value);
 }
 
 void TOrbMonthlySchedule::SetInterval2(std::uint32_t value) {
   CheckActiveKind();
-  if (value == 0) RaiseScheduleError(orbresources::rsscheduleintervalzero);
-  FInterval2 = value;
+  FIntervals.SetInterval2(value);
 }
 
 }  // namespace orb

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "engine/OrbDayNumbers.h"
-#include "engine/OrbFastRemainder.h"
+#include "engine/OrbKindIntervals.h"
 #include "engine/OrbScheduleAggregate.h"
 
 namespace orb {
@@ -52,9 +52,9 @@ class TOrbMonthlySchedule : public TOrbScheduleAggregate,
   // Remainder of a distance of months or years by Interval, with the sign of the distance.
   std::int64_t Behind(std::int64_t distance) const {
     if (distance >= 0 && distance <= std::numeric_limits<std::uint32_t>::max()) {
-      return FByInterval.Of(static_cast<std::uint32_t>(distance));
+      return FIntervals.Behind(static_cast<std::uint32_t>(distance));
     }
-    return distance % FInterval;
+    return distance % FIntervals.Interval();
   }
   // The periods that Interval counts: a month count (see MonthCount) here, a year in the yearly
   // kind. The period of a day, of the start day, and the day number of a period's scheduled
@@ -87,9 +87,7 @@ class TOrbMonthlySchedule : public TOrbScheduleAggregate,
   TScheduleIndexKind FIndexKind = TScheduleIndexKind::sikNone;
   std::int32_t FIndexValue = 1;
   std::uint32_t FDay = 1;
-  std::uint32_t FInterval = 1;
-  TFastRemainder FByInterval{1};
-  std::uint32_t FInterval2 = 0;
+  TKindIntervals FIntervals;
   // Conversions kept from one call to the next; like the settings they belong to one thread
   // at a time.
   mutable std::int32_t FStartDay = 0;

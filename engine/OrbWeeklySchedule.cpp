@@ -16,8 +16,10 @@ std::int64_t TOrbWeeklySchedule::ValidDaysBefore(std::int64_t days, unsigned win
   // The whole firing windows, then the days of the window that `days` ends in, if it fires.
   const std::int64_t windows = days / 7;
   const auto inLastWindow = static_cast<unsigned>(days % 7);
-  std::int64_t count = (windows + FInterval - 1) / FInterval * std::popcount(windowDays);
-  if (windows % FInterval == 0) count += std::popcount(windowDays & ((1u << inLastWindow) - 1));
+  std::int64_t count =
+      (windows + FIntervals.Interval() - 1) / FIntervals.Interval() * std::popcount(windowDays);
+  if (windows % FIntervals.Interval() == 0)
+    count += std::popcount(windowDays & ((1u << inLastWindow) - 1));
   return count;
 }
 
@@ -38,7 +40,7 @@ std::int32_t TOrbWeeklySchedule::ValidDayAfter(std::int32_t day, std::int64_t n)
   const std::int64_t rank = ValidDaysBefore(std::int64_t{day} - start, windowDays) + n;
   unsigned chosen = windowDays;
   for (std::int64_t i = rank % perWindow; i > 0; --i) chosen &= chosen - 1;
-  const std::int64_t window = rank / perWindow * FInterval;
+  const std::int64_t window = rank / perWindow * FIntervals.Interval();
   return static_cast<std::int32_t>(start + window * 7 + std::countr_zero(chosen));
 }
 
@@ -49,12 +51,12 @@ TScheduleWeekDays TOrbWeeklySchedule::DaysOfWeek() const {
 
 std::uint32_t TOrbWeeklySchedule::Interval() const {
   CheckActiveKind();
-  return FInterval;
+  return FIntervals.Interval();
 }
 
 std::uint32_t TOrbWeeklySchedule::Interval2() const {
   CheckActiveKind();
-  return FInterval2;
+  return FIntervals.Interval2();
 }
 
 void TOrbWeeklySchedule::SetDaysOfWeek(TScheduleWeekDays value) {
@@ -68,15 +70,12 @@ void TOrbWeeklySchedule::SetDaysOfWeek(TScheduleWeekDays value) {
 
 void TOrbWeeklySchedule::SetInterval(std::uint32_t value) {
   CheckActiveKind();
-  if (value == 0) RaiseScheduleError(orbresources::rsscheduleintervalzero);
-  FInterval = value;
-  FByInterval = TFastRemainder(value);
+  FIntervals.SetInterval(value);
 }
 
 void TOrbWeeklySchedule::SetInterval2(std::uint32_t value) {
   CheckActiveKind();
-  if (value == 0) RaiseScheduleError(orbresources::rsscheduleintervalzero);
-  FInterval2 = value;
+  FIntervals.SetInterval2(value);
 }
 
 }  // namespace orb

@@ -4,7 +4,7 @@
 #include <bit>
 
 #include "engine/OrbDayNumbers.h"
-#include "engine/OrbFastRemainder.h"
+#include "engine/OrbKindIntervals.h"
 #include "engine/OrbScheduleAggregate.h"
 
 namespace orb {
@@ -51,9 +51,9 @@ class TOrbWeeklySchedule final : public TOrbScheduleAggregate,
   // firing window, keeping that weekday. Inline: it runs for nearly every event.
   void MoveToValidDay(TTimeStamp& stamp, std::int32_t start) const {
     const std::int64_t day = std::int64_t{stamp.Date} + DaysToChosenWeekDay(stamp.Date);
-    if (!StoreDayNumber(stamp, day) || FInterval == 1) return;
-    const std::uint32_t behind = FByInterval.Of(WindowFromStart(stamp.Date, start));
-    if (behind != 0) StoreDayNumber(stamp, day + std::int64_t{FInterval - behind} * 7);
+    if (!StoreDayNumber(stamp, day) || FIntervals.Interval() == 1) return;
+    const std::uint32_t behind = FIntervals.Behind(WindowFromStart(stamp.Date, start));
+    if (behind != 0) StoreDayNumber(stamp, day + std::int64_t{FIntervals.Interval() - behind} * 7);
   }
   // Days from the date to the first chosen weekday on or after it (0 to 6): the set, rotated
   // so that the date's weekday is bit 0, has its lowest bit there.
@@ -65,7 +65,7 @@ class TOrbWeeklySchedule final : public TOrbScheduleAggregate,
   }
   bool IsValidDay(std::int32_t date, std::int32_t start) const {
     const bool chosen = (FDaysOfWeek.Bits() >> WeekDayIndex(date)) & 1u;
-    return chosen && FByInterval.Of(WindowFromStart(date, start)) == 0;
+    return chosen && FIntervals.Behind(WindowFromStart(date, start)) == 0;
   }
   // The chosen days by their place in a window: bit p for the day p days after the window's
   // first day, which is a weekday of the start day.
@@ -79,9 +79,7 @@ class TOrbWeeklySchedule final : public TOrbScheduleAggregate,
   }
 
   TScheduleWeekDays FDaysOfWeek{TScheduleWeekDay::swdMonday};
-  std::uint32_t FInterval = 1;
-  TFastRemainder FByInterval{1};
-  std::uint32_t FInterval2 = 0;
+  TKindIntervals FIntervals;
 };
 
 }  // namespace orb
