@@ -1,5 +1,6 @@
-// One day in every Interval-th month counted from the start month. The yearly kind derives
-// from it and shares its day-of-the-month rule.
+// One day in every Interval-th month counted from the start month. The yearly kind shares the
+// day-of-the-month rule, its settings and the day operations, each kind for its own settings
+// interface.
 #pragma once
 
 #include <limits>
@@ -12,15 +13,14 @@ namespace orb {
 
 struct TMonthShape;
 
-class TOrbMonthlySchedule : public TOrbScheduleAggregate,
-                            public TAggregatedObject<IOrbMonthlySchedule> {
+// The day-of-the-month rule of the monthly and the yearly kind, serving the settings interface
+// `Settings` (IOrbMonthlySchedule or IOrbYearlySchedule, which share ten operations).
+template <class Settings>
+class TOrbMonthDaySchedule : public TOrbScheduleAggregate, public TAggregatedObject<Settings> {
  public:
-  explicit TOrbMonthlySchedule(IOrbSchedule& schedule) noexcept
-      : TOrbScheduleAggregate(schedule), TAggregatedObject<IOrbMonthlySchedule>(schedule) {}
+  explicit TOrbMonthDaySchedule(IOrbSchedule& schedule) noexcept
+      : TOrbScheduleAggregate(schedule), TAggregatedObject<Settings>(schedule) {}
 
-  TScheduleRecurringKind ScheduleKind() const noexcept override {
-    return TScheduleRecurringKind::srkMonthly;
-  }
   bool IsValidDay(const TTimeStamp& stamp) const override;
   void MoveToValidDay(TTimeStamp& stamp) const override;
   TTimeStamp NextValidDay(const TTimeStamp& stamp) const override;
@@ -113,6 +113,18 @@ class TOrbMonthlySchedule : public TOrbScheduleAggregate,
   }
   mutable TMonthDays FLastMonth;
   mutable TScheduledDay FLastScheduled;
+};
+
+extern template class TOrbMonthDaySchedule<IOrbMonthlySchedule>;
+extern template class TOrbMonthDaySchedule<IOrbYearlySchedule>;
+
+class TOrbMonthlySchedule final : public TOrbMonthDaySchedule<IOrbMonthlySchedule> {
+ public:
+  using TOrbMonthDaySchedule::TOrbMonthDaySchedule;
+
+  TScheduleRecurringKind ScheduleKind() const noexcept override {
+    return TScheduleRecurringKind::srkMonthly;
+  }
 };
 
 }  // namespace orb
