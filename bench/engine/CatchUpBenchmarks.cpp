@@ -15,67 +15,40 @@ TDateTime CatchUpNow() {
   return EncodeDate(2024, 3, 5) + (9.5 * Hour + 15'250) / MSecsPerDay;
 }
 
-void Grid(IOrbSchedule& s, std::uint32_t interval) {
-  Query<IOrbScheduleDayFrequency>(&s)->SetInterval(interval);
-}
-
-void EveryDay(IOrbSchedule& s) {
-  s.SetRecurringType(TScheduleRecurringKind::srkDaily);
-  Query<IOrbDailySchedule>(&s)->SetInterval(1);
-}
-
-void MondayFridayEveryOtherWeek(IOrbSchedule& s) {
-  s.SetRecurringType(TScheduleRecurringKind::srkWeekly);
-  auto weekly = Query<IOrbWeeklySchedule>(&s);
-  weekly->SetDaysOfWeek({TScheduleWeekDay::swdMonday, TScheduleWeekDay::swdFriday});
-  weekly->SetInterval(2);
-}
-
-void LastWeekDayOfTheMonth(IOrbSchedule& s) {
-  s.SetRecurringType(TScheduleRecurringKind::srkMonthly);
-  auto monthly = Query<IOrbMonthlySchedule>(&s);
-  monthly->SetIndexKind(TScheduleIndexKind::sikWeekDay);
-  monthly->SetIndexValue(-1);
-}
-
-void LastSundayOfOctober(IOrbSchedule& s) {
-  s.SetRecurringType(TScheduleRecurringKind::srkYearly);
-  auto yearly = Query<IOrbYearlySchedule>(&s);
-  yearly->SetIndexKind(TScheduleIndexKind::sikSunday);
-  yearly->SetIndexValue(-1);
-  yearly->SetMonth(10);
-}
-
+// The days of a scenario, with a grid all day long instead of its times.
 struct TCatchUp {
   const char* Name;
-  void (*Kind)(IOrbSchedule&);
+  int Scenario;                 // of BenchScenarios: S2 every day, S4 weekly, S5 monthly, S6 yearly
   std::uint32_t Interval;       // of the grid, all day long
   std::int32_t DaysBefore;      // the start, this many days before now's day at midnight
   std::uint32_t Interval2 = 0;  // random distances from Interval to Interval2 instead
 };
 
 const TCatchUp CountedCases[] = {
-    {"daily_1ms_100_years", EveryDay, 1, 36'525},
-    {"weekly_1ms_100_years", MondayFridayEveryOtherWeek, 1, 36'525},
-    {"monthly_1ms_100_years", LastWeekDayOfTheMonth, 1, 36'525},
-    {"yearly_1ms_100_years", LastSundayOfOctober, 1, 36'525},
-    {"daily_500ms_100_years", EveryDay, 500, 36'525},
+    {"daily_1ms_100_years", 1, 1, 36'525},
+    {"weekly_1ms_100_years", 3, 1, 36'525},
+    {"monthly_1ms_100_years", 4, 1, 36'525},
+    {"yearly_1ms_100_years", 5, 1, 36'525},
+    {"daily_500ms_100_years", 1, 500, 36'525},
     // The random pattern counts one event at a time: a day of 1 to 3 ms distances.
-    {"daily_random_1_3ms_1_day", EveryDay, 1, 1, 3},
+    {"daily_random_1_3ms_1_day", 1, 1, 1, 3},
 };
 
 // Spans over which both are measured: the walk's time grows with the events it visits.
 const TCatchUp SideBySideCases[] = {
-    {"daily_500ms_1_day", EveryDay, 500, 1},
-    {"daily_500ms_1_month", EveryDay, 500, 31},
-    {"daily_500ms_1_year", EveryDay, 500, 366},
+    {"daily_500ms_1_day", 1, 500, 1},
+    {"daily_500ms_1_month", 1, 500, 31},
+    {"daily_500ms_1_year", 1, 500, 366},
 };
 
 TIntfPtr<IOrbSchedule> MakeCatchUpSchedule(const TCatchUp& c) {
   auto schedule = CreateSchedule();
-  c.Kind(*schedule);
-  Grid(*schedule, c.Interval);
-  Query<IOrbScheduleDayFrequency>(schedule)->SetInterval2(c.Interval2);
+  BenchScenarios[c.Scenario].Setup(*schedule);
+  auto freq = Query<IOrbScheduleDayFrequency>(schedule);
+  freq->SetStartTime(0);
+  freq->SetEndTime(MSecsPerDay - 1);
+  freq->SetInterval(c.Interval);
+  freq->SetInterval2(c.Interval2);
   TTimeStamp start = DateTimeToTimeStamp(CatchUpNow());
   start = {0, start.Date - c.DaysBefore};
   schedule->SetStartDate(start);
