@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/OrbFastRemainder.h"
+#include "engine/OrbRandom.h"
 #include "engine/OrbSchedule.h"
 
 namespace orb {
@@ -64,7 +65,14 @@ class TOrbDayFrequency final : public TAggregatedObject<IOrbScheduleDayFrequency
 
  private:
   // The random pattern: a random distance between the two bounds after the search time.
-  TTimeStamp NextRandomTime(const TTimeStamp& stamp) const;
+  // Inline: the count of missed events makes one for every event.
+  TTimeStamp NextRandomTime(const TTimeStamp& stamp) const {
+    const std::int64_t next =
+        std::int64_t{stamp.Time} +
+        RandomRange(static_cast<std::int32_t>(FInterval), static_cast<std::int32_t>(FInterval2));
+    if (next > FEndTime) return NullTimeStamp();
+    return {static_cast<std::int32_t>(next), stamp.Date};
+  }
   // The grid pattern from a search time between two grid points.
   TTimeStamp NextOffGridTime(const TTimeStamp& stamp) const;
   std::uint32_t FStartTime = 0;

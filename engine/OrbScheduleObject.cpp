@@ -65,6 +65,8 @@ template <class Kind>
   return kind.Kind::NextValidDay({static_cast<std::int32_t>(FDayFrequency.StartTime()), cur.Date});
 }
 
+// Always inline: in the count of missed events, which makes it for every event, and in the
+// single search, which is made out of line below.
 [[gnu::always_inline]] inline TTimeStamp TOrbSchedule::ComputeNextEvent(TTimeStamp after) {
   // A search from before the start day begins just before the start.
   TTimeStamp cur = after;
@@ -121,10 +123,18 @@ template <class Kind>
   return result;
 }
 
+TTimeStamp TOrbSchedule::NextEventAfter(TTimeStamp stamp, bool countMissedEvents) {
+  if (!countMissedEvents) return NextEventOnce(stamp);
+  return NextEventCountingMissed(stamp);
+}
+
+TTimeStamp TOrbSchedule::NextEventOnce(TTimeStamp after) {
+  return ComputeNextEvent(after);
+}
+
 // Every event from LastTriggered up to the first one at or after `stamp` is accepted in turn:
 // in the grid pattern most of them at once, in the random pattern one at a time.
-TTimeStamp TOrbSchedule::NextEventAfter(TTimeStamp stamp, bool countMissedEvents) {
-  if (!countMissedEvents) return ComputeNextEvent(stamp);
+TTimeStamp TOrbSchedule::NextEventCountingMissed(TTimeStamp stamp) {
   TTimeStamp result;
   do {
     if (FDayFrequency.IsGrid()) SkipMissedEvents(stamp);

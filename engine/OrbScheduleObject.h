@@ -50,6 +50,9 @@ class TOrbSchedule final : public TInterfacedObject<IOrbSchedule> {
   TTimeStamp NextOfKind(const Kind& kind, TTimeStamp cur) const;
   // The next event after `after`; the only operation that changes the run state.
   TTimeStamp ComputeNextEvent(TTimeStamp after);
+  // NextEventAfter without and with the missed events counted.
+  TTimeStamp NextEventOnce(TTimeStamp after);
+  TTimeStamp NextEventCountingMissed(TTimeStamp stamp);
   // The sub-object of the recurring kind in force; null for a one-shot schedule or a kind
   // outside the enumeration.
   const TOrbScheduleAggregate* RecurringKind() const;
