@@ -6,12 +6,6 @@ bool TOrbWeeklySchedule::IsValidDay(const TTimeStamp& stamp) const {
   return IsValidDay(stamp.Date, Schedule().StartDate().Date);
 }
 
-unsigned TOrbWeeklySchedule::WindowDays(std::int32_t start) const {
-  const unsigned bits = FDaysOfWeek.Bits() & AllWeekDays;
-  const int weekDay = WeekDayIndex(start);
-  return ((bits >> weekDay) | (bits << (7 - weekDay))) & AllWeekDays;
-}
-
 std::int64_t TOrbWeeklySchedule::ValidDaysBefore(std::int64_t days, unsigned windowDays) const {
   // The whole firing windows, then the days of the window that `days` ends in, if it fires.
   const std::int64_t windows = days / 7;
@@ -26,14 +20,14 @@ std::int64_t TOrbWeeklySchedule::ValidDaysBefore(std::int64_t days, unsigned win
 std::int64_t TOrbWeeklySchedule::CountValidDays(std::int32_t first, std::int32_t last) const {
   if (last < first) return 0;
   const std::int32_t start = Schedule().StartDate().Date;
-  const unsigned windowDays = WindowDays(start);
+  const unsigned windowDays = ChosenDaysFrom(WeekDayIndex(start));
   return ValidDaysBefore(std::int64_t{last} - start + 1, windowDays) -
          ValidDaysBefore(std::int64_t{first} - start, windowDays);
 }
 
 std::int32_t TOrbWeeklySchedule::ValidDayAfter(std::int32_t day, std::int64_t n) const {
   const std::int32_t start = Schedule().StartDate().Date;
-  const unsigned windowDays = WindowDays(start);
+  const unsigned windowDays = ChosenDaysFrom(WeekDayIndex(start));
   const int perWindow = std::popcount(windowDays);
   // The day's rank among all valid days from the start, n further on: a firing window and the
   // place of one of its chosen days.

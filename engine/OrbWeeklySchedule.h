@@ -55,22 +55,22 @@ class TOrbWeeklySchedule final : public TOrbScheduleAggregate,
     const std::uint32_t behind = FIntervals.Behind(WindowFromStart(stamp.Date, start));
     if (behind != 0) StoreDayNumber(stamp, day + std::int64_t{FIntervals.Interval() - behind} * 7);
   }
-  // Days from the date to the first chosen weekday on or after it (0 to 6): the set, rotated
-  // so that the date's weekday is bit 0, has its lowest bit there.
-  int DaysToChosenWeekDay(std::int32_t date) const {
+  // The chosen days by their distance from a day of that weekday (0 Monday .. 6 Sunday): bit p
+  // for the day p days after it, the set rotated so that the weekday is bit 0.
+  unsigned ChosenDaysFrom(int weekDay) const {
     const unsigned bits = FDaysOfWeek.Bits() & AllWeekDays;
-    const int weekDay = WeekDayIndex(date);
-    const unsigned rotated = ((bits >> weekDay) | (bits << (7 - weekDay))) & AllWeekDays;
-    return std::countr_zero(rotated);
+    return ((bits >> weekDay) | (bits << (7 - weekDay))) & AllWeekDays;
+  }
+  // Days from the date to the first chosen weekday on or after it (0 to 6).
+  int DaysToChosenWeekDay(std::int32_t date) const {
+    return std::countr_zero(ChosenDaysFrom(WeekDayIndex(date)));
   }
   bool IsValidDay(std::int32_t date, std::int32_t start) const {
     const bool chosen = (FDaysOfWeek.Bits() >> WeekDayIndex(date)) & 1u;
     return chosen && FIntervals.Behind(WindowFromStart(date, start)) == 0;
   }
-  // The chosen days by their place in a window: bit p for the day p days after the window's
-  // first day, which is a weekday of the start day.
-  unsigned WindowDays(std::int32_t start) const;
-  // The number of valid days less than `days` days after the start day.
+  // The number of valid days less than `days` days after the start day; `windowDays` are the
+  // chosen days by their place in a window, whose first day is a weekday of the start day.
   std::int64_t ValidDaysBefore(std::int64_t days, unsigned windowDays) const;
   // Number of the seven-day window, counted from the start day, that holds the day; read as an
   // unsigned number for the interval test.

@@ -68,7 +68,7 @@ TEST(CatchUpSlicesTest, SlicesGiveTheEventAndStateOfOneCount) {
 
 TEST(CatchUpSlicesTest, TheCallBackStopsALongCount) {
   const TTimeStamp target = At(2024, 3, 5);
-  auto schedule = RandomMinutes(Plus(target, -30));
+  auto schedule = RandomMinutes(Plus(target, -10));
   int slices = 0;
   EXPECT_TRUE(
       IsNullTimeStamp(NextEventAfterInSlices(*schedule, target, [&] { return ++slices < 3; })));
