@@ -1,24 +1,28 @@
 // Batched appending of the test run's lines to the memo.
 #include "editor/RynTestLog.h"
 
+#include <algorithm>
+
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include "editor/RynDsgnConsts.h"
 #include "toolkit/SysUtils.h"
 
 namespace orb {
 
-// One block more than the lines kept: the first one is the note of the dropped lines.
+// The log is never undone; a history of its changes would grow with every line.
 TRynTestLog::TRynTestLog(QPlainTextEdit* memo) : FMemo(memo) {
-  FMemo->setMaximumBlockCount(MaxLines + 1);
+  FMemo->setUndoRedoEnabled(false);
 }
 
 void TRynTestLog::Clear() {
   FPending.clear();
   FLineCount = 0;
   FShownCount = 0;
+  FDroppedCount = 0;
   FMemo->clear();
   FMemo->setPlaceholderText(QString());
 }
@@ -40,12 +44,23 @@ void TRynTestLog::Flush() {
   FMemo->appendPlainText(FPending);
   FPending.clear();
   FShownCount = FLineCount;
-  // The memo dropped its oldest blocks beyond MaxLines + 1; the first one left becomes the note.
-  if (FShownCount <= static_cast<std::size_t>(MaxLines)) return;
-  QTextCursor first(FMemo->document()->firstBlock());
-  first.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-  first.insertText(QString::fromStdString(
-      Format(ryndsgnconsts::rsearlierlinesdropped.c_str(), FShownCount - MaxLines)));
+  DropOldestLines();
+}
+
+void TRynTestLog::DropOldestLines() {
+  const std::size_t inMemo = FShownCount - FDroppedCount;
+  if (inMemo <= static_cast<std::size_t>(MaxLines)) return;
+  const std::size_t drop = std::max(inMemo - MaxLines, static_cast<std::size_t>(DropLines));
+  // The note of the lines dropped before, if any, and the oldest lines give way to one note.
+  const int noteBlocks = FDroppedCount > 0 ? 1 : 0;
+  QTextDocument* document = FMemo->document();
+  const QTextBlock firstKept = document->findBlockByNumber(noteBlocks + static_cast<int>(drop));
+  QTextCursor oldest(document);
+  oldest.setPosition(firstKept.position(), QTextCursor::KeepAnchor);
+  FDroppedCount += drop;
+  oldest.insertText(
+      QString::fromStdString(Format(ryndsgnconsts::rsearlierlinesdropped.c_str(), FDroppedCount)) +
+      QLatin1Char('\n'));
 }
 
 void TRynTestLog::ShowCounting(std::uint32_t events) {

@@ -2,8 +2,10 @@
 // batches, at the latest FlushInterval after the first one of a batch, so that a fast run is
 // not slowed down by a repaint per line; Flush shows what is still waiting.
 //
-// The memo keeps the newest MaxLines lines: a run left going does not fill the memory. Once
-// lines have been dropped, the first line of the memo says how many.
+// The memo keeps at most the newest MaxLines lines, so that a run left going does not fill the
+// memory: when it would hold more, the oldest lines go, DropLines or more at once (dropping a
+// few lines at a time would cost more than the lines themselves). Once lines have been
+// dropped, the first line of the memo says how many.
 #pragma once
 
 #include <QElapsedTimer>
@@ -20,6 +22,7 @@ class TRynTestLog {
  public:
   static constexpr int FlushInterval = 40;  // milliseconds
   static constexpr int MaxLines = 100'000;
+  static constexpr int DropLines = 10'000;
 
   explicit TRynTestLog(QPlainTextEdit* memo);
 
@@ -37,7 +40,10 @@ class TRynTestLog {
   QPlainTextEdit* FMemo;
   QString FPending;
   std::size_t FLineCount = 0;
-  std::size_t FShownCount = 0;  // lines handed to the memo
+  std::size_t FShownCount = 0;    // lines handed to the memo
+  std::size_t FDroppedCount = 0;  // lines taken from the memo again
+  // Drops the oldest lines beyond MaxLines, and notes how many have gone.
+  void DropOldestLines();
   QElapsedTimer FSinceFlush;
 };
 

@@ -176,8 +176,9 @@ class TTestRunTest : public QObject {
     QVERIFY(F.Get<QPlainTextEdit>("mmLog")->placeholderText().isEmpty());
   }
 
-  // The log keeps the newest lines; its first line then says how many were dropped. The count
-  // of lines includes them.
+  // The log keeps the newest lines, dropping the oldest ones a batch at a time once it would
+  // hold more than its maximum; its first line then says how many were dropped. The count of
+  // lines includes them.
   void theLogKeepsTheNewestLines() {
     auto* memo = F.Get<QPlainTextEdit>("mmLog");
     TRynTestLog log(memo);
@@ -187,12 +188,18 @@ class TTestRunTest : public QObject {
       }
       log.Flush();
     }
+    const int dropped = TRynTestLog::DropLines;
     const QStringList lines = F.LogLines();
-    QCOMPARE(lines.size(), TRynTestLog::MaxLines + 1);
-    QCOMPARE(lines.front(), QStringLiteral("(6 earlier lines dropped)"));
-    QCOMPARE(lines[1], QStringLiteral("7"));
+    QCOMPARE(lines.size(), TRynTestLog::MaxLines + 6 - dropped + 1);
+    QCOMPARE(lines.front(), QStringLiteral("(%1 earlier lines dropped)").arg(dropped));
+    QCOMPARE(lines[1], QString::number(dropped + 1));
     QCOMPARE(lines.back(), QString::number(TRynTestLog::MaxLines + 6));
     QCOMPARE(log.LineCount(), static_cast<std::size_t>(TRynTestLog::MaxLines + 6));
+    // Dropped again, the note counts all dropped lines.
+    for (int i = 1; i <= dropped; ++i) log.Append(std::to_string(TRynTestLog::MaxLines + 6 + i));
+    log.Flush();
+    QCOMPARE(F.LogLines().front(), QStringLiteral("(%1 earlier lines dropped)").arg(2 * dropped));
+    QCOMPARE(F.LogLines().size(), TRynTestLog::MaxLines + 6 - dropped + 1);
   }
 
   void closingTheWindowStopsTheRun() {
