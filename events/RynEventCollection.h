@@ -13,8 +13,8 @@ class TRynEventCollection : public TOwnedCollection {
   explicit TRynEventCollection(TPersistent* owner)
       : TOwnedCollection(owner, ItemClassOf<TRynEventCollectionItem>()) {}
 
-  // Clears the items under the schedule thread's lock, so that its walk never meets an item
-  // being destroyed.
+  // Clears the items under the schedule thread's lock, so that the thread never meets an item
+  // being destroyed, and makes the thread forget the collection.
   ~TRynEventCollection() override;
 
   std::string_view ClassName() const override { return "TRynEventCollection"; }

@@ -4,7 +4,9 @@
 //
 // Items are created and destroyed on the GUI thread, both under the schedule thread's lock
 // (the first one creates the thread); they are fired on the schedule thread while it holds
-// that lock. A new item never fires until RestoreRunState has scheduled it.
+// that lock. A new item never fires until RestoreRunState has scheduled it. Whatever the
+// thread reads while it fires (the run state and stamps, the schedule, the handler) is
+// changed under the lock, and every change of the run state or NextDue tells the thread.
 #pragma once
 
 #include <cstdint>
@@ -101,6 +103,7 @@ class TRynEventCollectionItem : public TCollectionItem {
  private:
   std::string DefaultName(TCollection* collection) const;
   void SettleState();
+  void Replan();
 
   bool FCountMissedEvents = false;
   std::string FName;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "toolkit/Collection.h"
 
@@ -39,6 +40,21 @@ TEST(ComponentList, DropsAComponentWhenItIsDestroyed) {
   a.reset();
   EXPECT_EQ(list.Count(), 1);
   EXPECT_EQ(list.IndexOf(c.get()), 0);
+}
+
+TEST(ComponentList, TellsOfAComponentDroppedOnDestructionOnly) {
+  TComponentList list;
+  std::vector<TComponent*> dropped;
+  list.SetOnDropped([&](TComponent* component) { dropped.push_back(component); });
+  auto a = std::make_unique<TTracked>();
+  auto b = std::make_unique<TTracked>();
+  list.Add(a.get());
+  list.Add(b.get());
+  list.Remove(a.get());
+  a.reset();  // no longer listed: nothing to tell
+  TComponent* gone = b.get();
+  b.reset();
+  EXPECT_EQ(dropped, std::vector<TComponent*>{gone});
 }
 
 TEST(ComponentList, DoesNotOwnItsEntriesByDefault) {
