@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -44,17 +45,19 @@ TEST(ComponentList, DropsAComponentWhenItIsDestroyed) {
 
 TEST(ComponentList, TellsOfAComponentDroppedOnDestructionOnly) {
   TComponentList list;
-  std::vector<TComponent*> dropped;
-  list.SetOnDropped([&](TComponent* component) { dropped.push_back(component); });
+  std::vector<std::uintptr_t> dropped;  // addresses only: the components are gone
+  list.SetOnDropped([&](TComponent* component) {
+    dropped.push_back(reinterpret_cast<std::uintptr_t>(component));
+  });
   auto a = std::make_unique<TTracked>();
   auto b = std::make_unique<TTracked>();
   list.Add(a.get());
   list.Add(b.get());
   list.Remove(a.get());
   a.reset();  // no longer listed: nothing to tell
-  TComponent* gone = b.get();
+  const auto gone = reinterpret_cast<std::uintptr_t>(b.get());
   b.reset();
-  EXPECT_EQ(dropped, std::vector<TComponent*>{gone});
+  EXPECT_EQ(dropped, std::vector<std::uintptr_t>{gone});
 }
 
 TEST(ComponentList, DoesNotOwnItsEntriesByDefault) {
