@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 #include <thread>
-#include <unordered_set>
 
 #include "events/RynEventCollection.h"
 #include "events/RynEventCollectionItem.h"
@@ -20,9 +19,6 @@ constexpr auto kLongestWait = 1000ms;
 // An item whose plan did not move past the moment it fired (its next event could not be
 // computed) is tried again this much later, not over and over in one go.
 constexpr std::int32_t kRetryDelayMs = 500;
-// Up to this many due items of one collection are put in order by their index; more by one
-// walk over the collection.
-constexpr std::size_t kOrderByIndexAtMost = 8;
 constexpr auto kShutdownStep = 10ms;
 
 // The unit's thread reference; read and written by the GUI thread only.
@@ -133,7 +129,10 @@ void TScheduleThread::ItemGone(TRynEventCollectionItem& item) {
 void TScheduleThread::CollectionGone(const TRynEventCollection& events) {
   std::lock_guard lock(*FGuard);
   for (TWatch& watch : FWatches)
-    if (watch.Events == &events) watch.Events = nullptr;
+    if (watch.Events == &events) {
+      watch.Events = nullptr;
+      watch.Positions.clear();
+    }
 }
 
 std::shared_ptr<const TEventItemLife> TScheduleThread::LifeOf(TRynEventCollectionItem& item) {
@@ -154,16 +153,19 @@ void TScheduleThread::Changed() {
 }
 
 // The watch of a collection; of two owners that gave the same one, the later registered.
-const TScheduleThread::TWatch* TScheduleThread::WatchOf(const TCollection* events) const {
-  const TWatch* found = nullptr;
+TScheduleThread::TWatch* TScheduleThread::WatchOf(const TCollection* events) {
+  TWatch* found = nullptr;
   if (!events) return found;
-  for (const TWatch& watch : FWatches)
+  for (TWatch& watch : FWatches)
     if (watch.Events == events && (!found || watch.Order > found->Order)) found = &watch;
   return found;
 }
 
 void TScheduleThread::Watch(TComponent& owner, TRynEventCollection* events, std::uint64_t order) {
-  FWatches.push_back(TWatch{&owner, events, order});
+  TWatch& watch = FWatches.emplace_back();
+  watch.Owner = &owner;
+  watch.Events = events;
+  watch.Order = order;
   ReplanAll(events);
 }
 
@@ -225,40 +227,36 @@ void TScheduleThread::RunPass() {
 }
 
 // The owner registered last first; the items of one owner in their collection's order.
-void TScheduleThread::OrderForFiring(std::vector<TDueEntry>& due) const {
+void TScheduleThread::OrderForFiring(std::vector<TDueEntry>& due) {
   if (due.size() < 2) return;
   struct TRank {
     std::uint64_t Order;
-    const TCollection* Events;
     int Index;
     TDueEntry Entry;
   };
   std::vector<TRank> ranks;
   ranks.reserve(due.size());
   for (const TDueEntry& entry : due) {
-    const TWatch* watch = WatchOf(entry.Item->Collection());
-    ranks.push_back({watch ? watch->Order : 0, entry.Item->Collection(), -1, entry});
-  }
-  std::unordered_map<const TCollection*, std::vector<TRank*>> byCollection;
-  for (TRank& rank : ranks) byCollection[rank.Events].push_back(&rank);
-  for (auto& [events, members] : byCollection) {
-    if (members.size() <= kOrderByIndexAtMost || !events) {
-      for (TRank* rank : members) rank->Index = rank->Entry.Item->Index();
-      continue;
-    }
-    std::unordered_map<const TCollectionItem*, TRank*> wanted;
-    for (TRank* rank : members) wanted.emplace(rank->Entry.Item, rank);
-    for (int i = 0; i < events->Count() && !wanted.empty(); ++i)
-      if (const auto it = wanted.find(events->Items(i)); it != wanted.end()) {
-        it->second->Index = i;
-        wanted.erase(it);
-      }
+    TWatch* watch = WatchOf(entry.Item->Collection());
+    ranks.push_back({watch ? watch->Order : 0,
+                     watch ? watch->PositionOf(*entry.Item) : entry.Item->Index(), entry});
   }
   std::stable_sort(ranks.begin(), ranks.end(), [](const TRank& a, const TRank& b) {
     if (a.Order != b.Order) return a.Order > b.Order;
     return a.Index < b.Index;
   });
   for (std::size_t i = 0; i < ranks.size(); ++i) due[i] = ranks[i].Entry;
+}
+
+int TScheduleThread::TWatch::PositionOf(const TCollectionItem& item) {
+  if (!HasPositions || PositionsLayout != Events->Layout()) {
+    Positions.clear();
+    for (int i = 0; i < Events->Count(); ++i) Positions.emplace(Events->Items(i), i);
+    PositionsLayout = Events->Layout();
+    HasPositions = true;
+  }
+  const auto it = Positions.find(&item);
+  return it == Positions.end() ? -1 : it->second;
 }
 
 void TScheduleThread::FireItem(TRynEventCollectionItem& item, const TTimeStamp& due,

@@ -49,6 +49,7 @@
 namespace orb {
 
 class TCollection;
+class TCollectionItem;
 class TRynEventCollection;
 class TRynEventCollectionItem;
 
@@ -125,18 +126,24 @@ class TScheduleThread final : public TThread {
   void Execute() override;
 
  private:
-  // A registered owner and the collection it gave; a later Order is fired first.
+  // A registered owner and the collection it gave; a later Order is fired first. The items'
+  // positions in the collection are worked out when first needed after a change of layout.
   struct TWatch {
     TComponent* Owner = nullptr;
-    const TCollection* Events = nullptr;
+    const TRynEventCollection* Events = nullptr;
     std::uint64_t Order = 0;
+    std::unordered_map<const TCollectionItem*, int> Positions;
+    std::uint64_t PositionsLayout = 0;
+    bool HasPositions = false;
+
+    int PositionOf(const TCollectionItem& item);
   };
-  const TWatch* WatchOf(const TCollection* events) const;
+  TWatch* WatchOf(const TCollection* events);
   void Watch(TComponent& owner, TRynEventCollection* events, std::uint64_t order);
   void Unwatch(TComponent* owner);
   void ReplanAll(const TCollection* events);
   void RunPass();
-  void OrderForFiring(std::vector<TDueEntry>& due) const;
+  void OrderForFiring(std::vector<TDueEntry>& due);
   void FireItem(TRynEventCollectionItem& item, const TTimeStamp& due, const TTimeStamp& now);
   std::chrono::milliseconds TimeToNextDue() const;
   void Report(std::exception_ptr error);
