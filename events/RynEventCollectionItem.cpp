@@ -131,6 +131,17 @@ void TRynEventCollectionItem::StoreRunState(TTimeStamp& plannedStamp, std::int32
   snoozeSpan = FSnoozeSpan;
 }
 
+void TRynEventCollectionItem::Plan(const TTimeStamp& planned, const TTimeStamp& snooze) {
+  TTimeStamp storedPlan;
+  TTimeStamp storedSnooze;
+  std::int32_t triggerCount = 0;
+  std::int32_t dayCount = 0;
+  TEventSnoozeSpan span{};
+  TEventScheduleRecord settings{};
+  StoreRunState(storedPlan, triggerCount, dayCount, storedSnooze, span, settings);
+  RestoreRunState(planned, triggerCount, dayCount, snooze, span, settings);
+}
+
 void TRynEventCollectionItem::DefineScheduleValues(TFiler& filer) {
   DeclareScheduleValues(filer, *FSchedule);
 }

@@ -90,6 +90,9 @@ class TRynEventCollectionItem : public TCollectionItem {
                                std::int32_t dayCount, const TTimeStamp& snoozeStamp,
                                const TEventSnoozeSpan& snoozeSpan,
                                const TEventScheduleRecord& settings);
+  // Plans the item at `planned` with `snooze` pending, keeping its schedule's settings and
+  // counters and its snooze span: RestoreRunState with what StoreRunState hands out.
+  void Plan(const TTimeStamp& planned, const TTimeStamp& snooze = NullTimeStamp());
   // Hands out the same values; `settings` is filled in place (fields the schedule's kind
   // does not use keep what the caller put there).
   virtual void StoreRunState(TTimeStamp& plannedStamp, std::int32_t& triggerCount,

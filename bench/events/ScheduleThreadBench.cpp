@@ -92,14 +92,7 @@ void Schedule(TRynEventCollectionItem& item, std::uint32_t interval, std::uint32
   frequency->SetStartTime(phase);
   frequency->SetInterval(interval);
   frequency->SetInterval2(interval2);
-  TTimeStamp planned;
-  TTimeStamp snooze;
-  std::int32_t triggers = 0;
-  std::int32_t days = 0;
-  TEventSnoozeSpan span{};
-  TEventScheduleRecord settings{};
-  item.StoreRunState(planned, triggers, days, snooze, span, settings);
-  item.RestoreRunState(NullTimeStamp(), triggers, days, NullTimeStamp(), span, settings);
+  item.Plan(NullTimeStamp());
 }
 
 double Quantile(std::vector<double>& sorted, double q) {
@@ -223,18 +216,11 @@ void BM_ReplanOneItem(benchmark::State& state) {
   RegisterEventOwner(owner);
   TRynEventCollectionItem& item = *owner.Events()->Items(0);
   const TTimeStamp first = item.PlannedStamp();
-  TTimeStamp planned;
-  TTimeStamp snooze;
-  std::int32_t triggers = 0;
-  std::int32_t days = 0;
-  TEventSnoozeSpan span{};
-  TEventScheduleRecord settings{};
-  item.StoreRunState(planned, triggers, days, snooze, span, settings);
   std::int32_t shift = 0;
   for (auto _ : state) {
     shift = (shift + 7'919) % 50'000;
     const TTimeStamp moved{(first.Time + shift) % MSecsPerDay, first.Date + 1};
-    item.RestoreRunState(moved, triggers, days, NullTimeStamp(), span, settings);
+    item.Plan(moved);
   }
   state.SetComplexityN(state.range(0));
   FinishScheduleThread();

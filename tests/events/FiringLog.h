@@ -1,6 +1,5 @@
 // What the schedule thread's tests watch: the runs of the handlers (who, on which thread, in
-// which state, when by the clock), a clock that the test moves by hand, and items planned at
-// a moment of the test's choosing.
+// which state, when by the clock) and a clock that the test moves by hand.
 #pragma once
 
 #include <chrono>
@@ -91,19 +90,6 @@ class TManualClock {
   mutable std::mutex FMutex;
   TTimeStamp FAt;
 };
-
-// Schedules `item` at `due` with the settings its schedule has now (RestoreRunState keeps
-// a `due` that has not passed yet).
-inline void PlanAt(TRynEventCollectionItem& item, const TTimeStamp& due) {
-  TTimeStamp planned;
-  TTimeStamp snooze;
-  std::int32_t triggers = 0;
-  std::int32_t days = 0;
-  TEventSnoozeSpan span{};
-  TEventScheduleRecord settings{};
-  item.StoreRunState(planned, triggers, days, snooze, span, settings);
-  item.RestoreRunState(due, triggers, days, NullTimeStamp(), span, settings);
-}
 
 // `ms` milliseconds after `stamp` (within the same or the next day).
 inline TTimeStamp After(const TTimeStamp& stamp, std::int32_t ms) {

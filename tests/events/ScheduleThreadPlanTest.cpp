@@ -35,7 +35,7 @@ class ScheduleThreadPlan : public ::testing::Test {
     TRynEventCollectionItem* item = holder.Events()->Add();
     item->SetName(name);
     item->SetOnExecute(handler ? std::move(handler) : FLog.Handler());
-    PlanAt(*item, due);
+    item->Plan(due);
     return *item;
   }
 
@@ -48,8 +48,19 @@ class ScheduleThreadPlan : public ::testing::Test {
     item->Schedule()->SetStartDate(FClock.Current());
     item->Schedule()->SetRecurringType(srkDaily);
     Query<IOrbScheduleDayFrequency>(item->Schedule())->SetInterval(ms);
-    PlanAt(*item, After(FClock.Current(), static_cast<std::int32_t>(ms)));
+    item->Plan(After(FClock.Current(), static_cast<std::int32_t>(ms)));
     return *item;
+  }
+
+  // Moves the clock `steps` times by `ms`, each time once the step before has fired one
+  // event; false when a step fired none.
+  bool StepClock(int steps, std::int32_t ms) {
+    for (int step = 1; step <= steps; ++step) {
+      FClock.Set(After(kStart, ms * step));
+      if (FLog.WaitFor(static_cast<std::size_t>(step)).size() != static_cast<std::size_t>(step))
+        return false;
+    }
+    return true;
   }
 
   static std::size_t Planned() { return ScheduleThread().PlannedCount(); }
@@ -86,10 +97,7 @@ TEST_F(ScheduleThreadPlan, AGridEventFiresOnceForEachMomentItReaches) {
   TRynEventCollectionItem& grid = Grid(FFirst, "grid", 10);
   RegisterEventOwner(FFirst);
   StartScheduleThread();
-  for (int step = 1; step <= 5; ++step) {
-    FClock.Set(After(kStart, 10 * step));
-    ASSERT_EQ(FLog.WaitFor(static_cast<std::size_t>(step)).size(), static_cast<std::size_t>(step));
-  }
+  ASSERT_TRUE(StepClock(5, 10));
   TScheduleLock lock;
   EXPECT_EQ(FLog.WaitFor(0).size(), 5u);
   EXPECT_EQ(grid.PlannedStamp(), After(kStart, 60));
@@ -108,14 +116,8 @@ TEST_F(ScheduleThreadPlan, APendingSnoozeFiresFirstAndThePlannedEventAfterIt) {
     }
     FLog.Record(*sender);
   });
-  TTimeStamp planned;
-  TTimeStamp snooze;
-  std::int32_t triggers = 0;
-  std::int32_t days = 0;
-  TEventSnoozeSpan span{};
-  TEventScheduleRecord settings{};
-  item.StoreRunState(planned, triggers, days, snooze, span, settings);
-  item.RestoreRunState(planned, triggers, days, After(kStart, 5), span, settings);
+  const TTimeStamp planned = item.PlannedStamp();
+  item.Plan(planned, After(kStart, 5));
   RegisterEventOwner(FFirst);
   StartScheduleThread();
 
@@ -131,7 +133,7 @@ TEST_F(ScheduleThreadPlan, ARescheduledItemTakesItsNewPlace) {
   TRynEventCollectionItem& item = OneShot(FFirst, "moved", After(kStart, 3'600'000));
   RegisterEventOwner(FFirst);
   StartScheduleThread();
-  PlanAt(item, After(kStart, 10));
+  item.Plan(After(kStart, 10));
   FClock.Set(After(kStart, 10));
   EXPECT_EQ(Names(FLog.WaitFor(1)), std::vector<std::string>{"moved"});
 }
@@ -144,7 +146,7 @@ TEST_F(ScheduleThreadPlan, ItemsDueTogetherFireByOwnerThenByIndex) {
   TRynEventCollectionItem* early = FFirst.Events()->Insert(0);  // index order, not age
   early->SetName("first a");
   early->SetOnExecute(FLog.Handler());
-  PlanAt(*early, due);
+  early->Plan(due);
   for (int i = 0; i < 12; ++i) OneShot(FSecond, "second " + std::to_string(i), due);
   RegisterEventOwner(FFirst);
   RegisterEventOwner(FSecond);
@@ -201,7 +203,7 @@ TEST_F(ScheduleThreadPlan, RegisteringAgainTakesUpTheCollectionTheOwnerGivesThen
     TRynEventCollectionItem* item = holder.Events()->Add();
     item->SetName(name);
     item->SetOnExecute(FLog.Handler());
-    PlanAt(*item, After(kStart, 10));
+    item->Plan(After(kStart, 10));
   };
   plan("old");
   RegisterEventOwner(holder);
@@ -276,10 +278,7 @@ TEST_F(ScheduleThreadPlan, TheErrorHandlerHearsOfEachFailingRunOnce) {
   ScheduleThread().SetErrorHandler(errors.Handler());
   RegisterEventOwner(FFirst);
   StartScheduleThread();
-  for (int step = 1; step <= 4; ++step) {
-    FClock.Set(After(kStart, 10 * step));
-    ASSERT_EQ(FLog.WaitFor(static_cast<std::size_t>(step)).size(), static_cast<std::size_t>(step));
-  }
+  ASSERT_TRUE(StepClock(4, 10));
   TScheduleLock lock;
   EXPECT_EQ(errors.Errors(), (std::vector<std::string>{"run 1", "run 2", "run 3", "run 4"}));
   EXPECT_FALSE(ScheduleThread().Ended());

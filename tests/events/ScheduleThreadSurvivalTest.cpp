@@ -78,7 +78,7 @@ std::unique_ptr<TEventHolder> BusyOwner(int round, TRoundLog& log) {
     item->Schedule()->SetRecurringType(srkDaily);
     Query<IOrbScheduleDayFrequency>(item->Schedule())->SetInterval(static_cast<std::uint32_t>(i));
     item->SetOnExecute([&log, round](TRynEventCollectionItem*, bool) { log.Fired(round); });
-    PlanAt(*item, After(now, i));
+    item->Plan(After(now, i));
   }
   return holder;
 }

@@ -140,7 +140,7 @@ class FiringReceiverTest : public QObject {
     TRynEventCollectionItem* item = holder.Events()->Add();
     item->SetName(name);
     item->SetOnExecute(std::move(handler));
-    PlanAt(*item, due);
+    item->Plan(due);
     return *item;
   }
 };
