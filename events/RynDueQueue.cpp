@@ -12,6 +12,10 @@ void TRynDueQueue::Place(TRynEventCollectionItem& item, const TTimeStamp& due) {
   FEntries.insert(TDueEntry{due, &item});
 }
 
+void TRynDueQueue::Move(TRynEventCollectionItem& item, const TTimeStamp& due) {
+  if (FPlaces.contains(&item)) Place(item, due);
+}
+
 void TRynDueQueue::Remove(TRynEventCollectionItem& item) {
   const auto place = FPlaces.find(&item);
   if (place == FPlaces.end()) return;

@@ -30,6 +30,8 @@ class TRynDueQueue {
  public:
   // Puts `item` at `due`, moving it when it was queued already.
   void Place(TRynEventCollectionItem& item, const TTimeStamp& due);
+  // Moves `item` to `due` when it is queued; nothing happens otherwise.
+  void Move(TRynEventCollectionItem& item, const TTimeStamp& due);
   // Takes `item` out; nothing happens when it is not queued.
   void Remove(TRynEventCollectionItem& item);
 

@@ -267,7 +267,7 @@ void TScheduleThread::FireItem(TRynEventCollectionItem& item, const TTimeStamp& 
     Report(std::current_exception());
   }
   if (item.State() == TEventRunState::ersScheduled && item.NextDue() <= now)
-    FQueue.Place(item, Later(now, kRetryDelayMs));
+    FQueue.Move(item, Later(now, kRetryDelayMs));
   if (!FFiredHandler) return;
   try {
     FFiredHandler(item, due);

@@ -307,6 +307,71 @@ TEST_F(ScheduleThreadPlan, AFailureOutsideAnItemsRunIsReportedAndThePassesGoOn) 
   FinishScheduleThread();  // before the clock source's variables go
 }
 
+// A schedule whose next-event computation always fails; nothing else is asked of it here.
+class TFailingSchedule final : public TInterfacedObject<IOrbSchedule> {
+ public:
+  TTimeStamp StartDate() const override { return kStart; }
+  TScheduleRecurringKind RecurringType() const override { return srkOneShot; }
+  TScheduleEndKind EndType() const override { return TScheduleEndKind::sekNone; }
+  TTimeStamp EndDate() const override { return kStart; }
+  std::uint32_t EndCount() const override { return 0; }
+  void SetStartDate(TTimeStamp) override {}
+  void SetRecurringType(TScheduleRecurringKind) override {}
+  void SetEndType(TScheduleEndKind) override {}
+  void SetEndDate(TTimeStamp) override {}
+  void SetEndCount(std::uint32_t) override {}
+  std::int32_t TriggerCount() const override { return 0; }
+  std::int32_t DayCount() const override { return 0; }
+  TTimeStamp LastTriggered() const override { return NullTimeStamp(); }
+  void RestoreState(TTimeStamp, std::int32_t, std::int32_t) override {}
+  void Reset() override {}
+  TTimeStamp NextEvent(bool) override { throw std::runtime_error("no next event"); }
+  TTimeStamp NextEventAfter(TTimeStamp, bool) override {
+    throw std::runtime_error("no next event");
+  }
+  TTimeStamp NextEventAfterNow(bool) override { throw std::runtime_error("no next event"); }
+};
+
+TEST_F(ScheduleThreadPlan, AnItemWhoseNextEventFailsIsTriedAgainHalfASecondLater) {
+  TErrorLog errors;
+  TRynEventCollectionItem& failing = OneShot(FFirst, "failing", After(kStart, 10));
+  failing.SetSchedule(TIntfPtr<IOrbSchedule>(new TFailingSchedule));
+  OneShot(FFirst, "marker", After(kStart, 20));
+  ScheduleThread().SetErrorHandler(errors.Handler());
+  RegisterEventOwner(FFirst);
+  StartScheduleThread();
+
+  FClock.Set(After(kStart, 10));
+  EXPECT_EQ(errors.Errors(1), std::vector<std::string>{"no next event"});
+  FClock.Set(After(kStart, 20));  // a pass in which the failing item waits
+  EXPECT_EQ(Names(FLog.WaitFor(1)), std::vector<std::string>{"marker"});
+  EXPECT_EQ(errors.Errors().size(), 1u);
+  {
+    TScheduleLock lock;
+    EXPECT_EQ(failing.State(), ersScheduled);  // still due at its planned moment
+    EXPECT_EQ(failing.PlannedStamp(), After(kStart, 10));
+  }
+  FClock.Set(After(kStart, 510));
+  EXPECT_EQ(errors.Errors(2).size(), 2u);
+  EXPECT_EQ(FLog.WaitFor(0).size(), 1u);  // the handler never ran: the failure came first
+}
+
+TEST_F(ScheduleThreadPlan, AFailingItemWhoseOwnerLeftMeanwhileIsNotTriedAgain) {
+  TErrorLog errors;
+  TRynEventCollectionItem& failing = OneShot(FFirst, "failing", After(kStart, 10));
+  failing.SetSchedule(TIntfPtr<IOrbSchedule>(new TFailingSchedule));
+  TScheduleErrorHandler record = errors.Handler();
+  ScheduleThread().SetErrorHandler([&](const TComponentList& sender, std::exception_ptr error) {
+    UnregisterEventOwner(FFirst);
+    record(sender, error);
+  });
+  RegisterEventOwner(FFirst);
+  StartScheduleThread();
+  FClock.Set(After(kStart, 10));
+  EXPECT_EQ(errors.Errors(1).size(), 1u);
+  EXPECT_EQ(Planned(), 0u);
+}
+
 }  // namespace
 
 }  // namespace orb
