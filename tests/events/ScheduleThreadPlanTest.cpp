@@ -24,6 +24,35 @@ using enum TScheduleRecurringKind;
 
 constexpr TTimeStamp kStart{36'000'000, 738'000};  // a day at 10:00
 
+// Collects what the error handler is told, as text.
+class TErrorLog {
+ public:
+  TScheduleErrorHandler Handler() {
+    return [this](const TComponentList&, std::exception_ptr error) {
+      try {
+        std::rethrow_exception(error);
+      } catch (const std::exception& e) {
+        {
+          std::lock_guard lock(FMutex);
+          FErrors.push_back(e.what());
+        }
+        FChanged.notify_all();
+      }
+    };
+  }
+  // The errors so far, once there are `count` of them or the time is up.
+  std::vector<std::string> Errors(std::size_t count = 0) {
+    std::unique_lock lock(FMutex);
+    FChanged.wait_for(lock, std::chrono::seconds(10), [&] { return FErrors.size() >= count; });
+    return FErrors;
+  }
+
+ private:
+  std::mutex FMutex;
+  std::condition_variable FChanged;
+  std::vector<std::string> FErrors;
+};
+
 class ScheduleThreadPlan : public ::testing::Test {
  protected:
   void SetUp() override { FinishScheduleThread(); }
@@ -67,6 +96,7 @@ class ScheduleThreadPlan : public ::testing::Test {
 
   TManualClock FClock{kStart};
   TFiringLog FLog;
+  TErrorLog FErrors;  // outlives the thread, which the fixture finishes first
   TEventHolder FFirst{"First"};
   TEventHolder FSecond{"Second"};
 };
@@ -239,53 +269,22 @@ TEST_F(ScheduleThreadPlan, AHandlerThatDestroysAnotherOwnerKeepsItsEventsFromFir
   EXPECT_EQ(ScheduleThread().OwnerCount(), 1);
 }
 
-// Collects what the error handler is told, as text.
-class TErrorLog {
- public:
-  TScheduleErrorHandler Handler() {
-    return [this](const TComponentList&, std::exception_ptr error) {
-      try {
-        std::rethrow_exception(error);
-      } catch (const std::exception& e) {
-        {
-          std::lock_guard lock(FMutex);
-          FErrors.push_back(e.what());
-        }
-        FChanged.notify_all();
-      }
-    };
-  }
-  // The errors so far, once there are `count` of them or the time is up.
-  std::vector<std::string> Errors(std::size_t count = 0) {
-    std::unique_lock lock(FMutex);
-    FChanged.wait_for(lock, std::chrono::seconds(10), [&] { return FErrors.size() >= count; });
-    return FErrors;
-  }
-
- private:
-  std::mutex FMutex;
-  std::condition_variable FChanged;
-  std::vector<std::string> FErrors;
-};
-
 TEST_F(ScheduleThreadPlan, TheErrorHandlerHearsOfEachFailingRunOnce) {
-  TErrorLog errors;
   int runs = 0;
   Grid(FFirst, "failing", 10, [&](TRynEventCollectionItem* sender, bool) {
     FLog.Record(*sender);
     throw std::runtime_error("run " + std::to_string(++runs));
   });
-  ScheduleThread().SetErrorHandler(errors.Handler());
+  ScheduleThread().SetErrorHandler(FErrors.Handler());
   RegisterEventOwner(FFirst);
   StartScheduleThread();
   ASSERT_TRUE(StepClock(4, 10));
   TScheduleLock lock;
-  EXPECT_EQ(errors.Errors(), (std::vector<std::string>{"run 1", "run 2", "run 3", "run 4"}));
+  EXPECT_EQ(FErrors.Errors(), (std::vector<std::string>{"run 1", "run 2", "run 3", "run 4"}));
   EXPECT_FALSE(ScheduleThread().Ended());
 }
 
 TEST_F(ScheduleThreadPlan, AFailureOutsideAnItemsRunIsReportedAndThePassesGoOn) {
-  TErrorLog errors;
   std::atomic<bool> armed{false};
   const std::thread::id testThread = std::this_thread::get_id();
   SetClockSource([&] {
@@ -294,15 +293,15 @@ TEST_F(ScheduleThreadPlan, AFailureOutsideAnItemsRunIsReportedAndThePassesGoOn) 
     return TimeStampToDateTime(FClock.Current());
   });
   OneShot(FFirst, "later", After(kStart, 20));
-  ScheduleThread().SetErrorHandler(errors.Handler());
+  ScheduleThread().SetErrorHandler(FErrors.Handler());
   RegisterEventOwner(FFirst);
   StartScheduleThread();
   armed = true;
   FClock.Set(After(kStart, 20));
-  EXPECT_EQ(errors.Errors(1), std::vector<std::string>{"clock failed"});
+  EXPECT_EQ(FErrors.Errors(1), std::vector<std::string>{"clock failed"});
   ScheduleThread().Wake();
   EXPECT_EQ(Names(FLog.WaitFor(1)), std::vector<std::string>{"later"});
-  EXPECT_EQ(errors.Errors(), std::vector<std::string>{"clock failed"});
+  EXPECT_EQ(FErrors.Errors(), std::vector<std::string>{"clock failed"});
   EXPECT_FALSE(ScheduleThread().Ended());
   FinishScheduleThread();  // before the clock source's variables go
 }
@@ -333,42 +332,40 @@ class TFailingSchedule final : public TInterfacedObject<IOrbSchedule> {
 };
 
 TEST_F(ScheduleThreadPlan, AnItemWhoseNextEventFailsIsTriedAgainHalfASecondLater) {
-  TErrorLog errors;
   TRynEventCollectionItem& failing = OneShot(FFirst, "failing", After(kStart, 10));
   failing.SetSchedule(TIntfPtr<IOrbSchedule>(new TFailingSchedule));
   OneShot(FFirst, "marker", After(kStart, 20));
-  ScheduleThread().SetErrorHandler(errors.Handler());
+  ScheduleThread().SetErrorHandler(FErrors.Handler());
   RegisterEventOwner(FFirst);
   StartScheduleThread();
 
   FClock.Set(After(kStart, 10));
-  EXPECT_EQ(errors.Errors(1), std::vector<std::string>{"no next event"});
+  EXPECT_EQ(FErrors.Errors(1), std::vector<std::string>{"no next event"});
   FClock.Set(After(kStart, 20));  // a pass in which the failing item waits
   EXPECT_EQ(Names(FLog.WaitFor(1)), std::vector<std::string>{"marker"});
-  EXPECT_EQ(errors.Errors().size(), 1u);
+  EXPECT_EQ(FErrors.Errors().size(), 1u);
   {
     TScheduleLock lock;
     EXPECT_EQ(failing.State(), ersScheduled);  // still due at its planned moment
     EXPECT_EQ(failing.PlannedStamp(), After(kStart, 10));
   }
   FClock.Set(After(kStart, 510));
-  EXPECT_EQ(errors.Errors(2).size(), 2u);
+  EXPECT_EQ(FErrors.Errors(2).size(), 2u);
   EXPECT_EQ(FLog.WaitFor(0).size(), 1u);  // the handler never ran: the failure came first
 }
 
 TEST_F(ScheduleThreadPlan, AFailingItemWhoseOwnerLeftMeanwhileIsNotTriedAgain) {
-  TErrorLog errors;
   TRynEventCollectionItem& failing = OneShot(FFirst, "failing", After(kStart, 10));
   failing.SetSchedule(TIntfPtr<IOrbSchedule>(new TFailingSchedule));
-  TScheduleErrorHandler record = errors.Handler();
-  ScheduleThread().SetErrorHandler([&](const TComponentList& sender, std::exception_ptr error) {
-    UnregisterEventOwner(FFirst);
-    record(sender, error);
-  });
+  ScheduleThread().SetErrorHandler(
+      [this, record = FErrors.Handler()](const TComponentList& sender, std::exception_ptr error) {
+        UnregisterEventOwner(FFirst);
+        record(sender, error);
+      });
   RegisterEventOwner(FFirst);
   StartScheduleThread();
   FClock.Set(After(kStart, 10));
-  EXPECT_EQ(errors.Errors(1).size(), 1u);
+  EXPECT_EQ(FErrors.Errors(1).size(), 1u);
   EXPECT_EQ(Planned(), 0u);
 }
 
