@@ -118,6 +118,10 @@ TCommandLine ParseCommandLine(std::span<const std::string_view> args) {
     if (args.size() > 1) throw ECommandError(std::string(args[1]), "--help takes no arguments");
     return TCommandLine{};
   }
+  if (args.front() == "--version") {
+    if (args.size() > 1) throw ECommandError(std::string(args[1]), "--version takes no arguments");
+    return TCommandLine{TCommandAction::Version, {}};
+  }
   if (args.front() != "run")
     throw ECommandError(std::string(args.front()), "unknown command; try orbsched --help");
   return TRunArgs(args.subspan(1)).Parse();

@@ -4,6 +4,7 @@
 //   orbsched run --file FORM.txt [--item NAME] [--now STAMP] [--from-start] [--no-missed]
 //                [--max N]
 //   orbsched --help
+//   orbsched --version
 #pragma once
 
 #include <cstdint>
@@ -32,7 +33,7 @@ struct TRunOptions {
   std::vector<TValueAssignment> Values;  // KEY=VALUE in the order given
 };
 
-enum class TCommandAction { Help, Run };
+enum class TCommandAction { Help, Version, Run };
 
 struct TCommandLine {
   TCommandAction Action = TCommandAction::Help;

@@ -12,6 +12,7 @@ Usage:
   orbsched run --file FORM.txt [--item NAME] [--now STAMP] [--from-start] [--no-missed]
                [--max N]
   orbsched --help
+  orbsched --version
 
 A new schedule starts as a one-shot schedule at the current time (whole seconds) that never
 ends; each KEY=VALUE is then applied in the order given, exactly as a schedule is read back
@@ -30,6 +31,7 @@ Options:
                   component stream (as the test application writes it)
   --item NAME     with --file: the item whose Name is NAME
   --help          this text
+  --version       the package version: "orbsched MAJOR.MINOR.PATCH"
 
 Keys and their values (names of values in any letter case):
   StartDate            stamp 'YYYY/MM/DD HH:MM:SS.mmm' (quotes optional)

@@ -12,6 +12,7 @@
 #include "cli/ScheduleFromFile.h"
 #include "cli/ScheduleFromValues.h"
 #include "cli/ScheduleRun.h"
+#include "toolkit/OrbVersion.h"
 
 namespace orb {
 
@@ -71,8 +72,7 @@ int Run(const TRunOptions& run, std::FILE* out, std::FILE* err) {
   }
 }
 
-int Help(std::FILE* out, std::FILE* err) {
-  const std::string_view text = HelpText();
+int Print(std::string_view text, std::FILE* out, std::FILE* err) {
   errno = 0;
   if (std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0)
     return ExitRun;
@@ -89,7 +89,9 @@ int RunOrbsched(std::span<const std::string_view> args, std::FILE* out, std::FIL
     Report(err, e.Message());
     return ExitRefused;
   }
-  if (line.Action == TCommandAction::Help) return Help(out, err);
+  if (line.Action == TCommandAction::Help) return Print(HelpText(), out, err);
+  if (line.Action == TCommandAction::Version)
+    return Print("orbsched " ORB_VERSION_STRING "\n", out, err);
   return Run(line.Run, out, err);
 }
 
