@@ -3,6 +3,8 @@
 #include "editor/RynScheduleEditorForm.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
 #include <algorithm>
 #include <limits>
 
@@ -25,6 +27,7 @@ TFrmScheduleEditor::TFrmScheduleEditor(QWidget* parent)
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   SetCancelButton(ui->btnCancel);
+  ArrangeControls();
   if (TOrbApplication* app = TOrbApplication::Instance()) {
     connect(app, &TOrbApplication::Idle, this, &TFrmScheduleEditor::AppEventsIdle);
   }
@@ -147,8 +150,9 @@ void TFrmScheduleEditor::UpdateTestControls() {
 
 void TFrmScheduleEditor::edFreqInterval1Change() {}
 
+// Runs when the upper bound is left: what was typed stays as typed until then.
 void TFrmScheduleEditor::edFreqInterval2Exit() {
-  OrbHandleExceptions([this] { KeepRandomBoundsApart(); });
+  PointingAtErrors([this] { KeepRandomBoundsApart(); });
 }
 
 // Keeps the upper bound (edFreqInterval2) above the lower one (edFreqInterval1).
@@ -156,11 +160,29 @@ void TFrmScheduleEditor::KeepRandomBoundsApart() {
   const std::string upperText = ui->edFreqInterval2->text().toStdString();
   const std::string lowerText = ui->edFreqInterval1->text().toStdString();
   if (!upperText.empty() && !lowerText.empty()) {
-    const std::int32_t upper = StrToInt(upperText);
-    const std::int32_t lower = StrToInt(lowerText);
+    const std::int32_t upper = StrToInt(Reading(ui->edFreqInterval2)->text().toStdString());
+    const std::int32_t lower = StrToInt(Reading(ui->edFreqInterval1)->text().toStdString());
     if (upper <= lower) SetUpperBoundAbove(lower);
   } else if (!lowerText.empty()) {
-    SetUpperBoundAbove(StrToInt(lowerText));
+    SetUpperBoundAbove(StrToInt(Reading(ui->edFreqInterval1)->text().toStdString()));
+  }
+  FReading = nullptr;
+}
+
+// The bounds are read only for a recurring schedule that occurs at random.
+bool TFrmScheduleEditor::RandomBoundsStored() const {
+  return !ui->rbSingleShot->isChecked() && ui->rbFreqInterval1->isChecked();
+}
+
+void TFrmScheduleEditor::PointAt(QWidget* control) {
+  if (!control) return;
+  control->setFocus(Qt::OtherFocusReason);
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+    edit->selectAll();
+  } else if (auto* box = qobject_cast<QComboBox*>(control); box && box->lineEdit()) {
+    box->lineEdit()->selectAll();
+  } else if (auto* picker = qobject_cast<QAbstractSpinBox*>(control)) {
+    picker->selectAll();
   }
 }
 
@@ -176,12 +198,13 @@ void TFrmScheduleEditor::SetSchedule(TIntfPtr<IOrbSchedule> schedule) {
 }
 
 void TFrmScheduleEditor::btnOkClick() {
-  OrbHandleExceptions([this] { StoreAndClose(); });
+  PointingAtErrors([this] { StoreAndClose(); });
 }
 
 // The settings are tried on a schedule of our own first, so that a rejected value leaves the
 // edited schedule exactly as it was.
 void TFrmScheduleEditor::StoreAndClose() {
+  if (RandomBoundsStored()) KeepRandomBoundsApart();
   const TIntfPtr<IOrbSchedule> trial = CreateSchedule();
   SaveToSchedule(*trial);
   if (FSchedule) SaveToSchedule(*FSchedule);

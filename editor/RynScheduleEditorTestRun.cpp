@@ -15,19 +15,20 @@ void TFrmScheduleEditor::btnTestClick() {
     FTestRunning = false;
     return;
   }
-  OrbHandleExceptions([this] { RunTest(); });
+  PointingAtErrors([this] { RunTest(); });
 }
 
 void TFrmScheduleEditor::RunTest() {
   FTestRunning = true;
   ShowTestRunning(true);
   try {
+    if (RandomBoundsStored()) KeepRandomBoundsApart();
     SaveToSchedule(*FTestSchedule);
     FLog.Clear();
     const TScheduleTestHooks hooks{
         [this](std::string_view line) { FLog.Append(line); },
         [this] { return FTestRunning; },
-        &TOrbApplication::ProcessMessages,
+        [this] { PumpDuringRun(); },
     };
     RunScheduleTest(*FTestSchedule, ui->cxStartToday->isChecked(),
                     ui->cxCountMissedEvents->isChecked(), hooks);
@@ -36,6 +37,13 @@ void TFrmScheduleEditor::RunTest() {
     throw;
   }
   ShowTestRunning(false);
+}
+
+// The user's input is handled, and the controls follow what it changed, as they do when
+// the application idles.
+void TFrmScheduleEditor::PumpDuringRun() {
+  TOrbApplication::ProcessMessages();
+  AppEventsIdle();
 }
 
 // Idle shows "Run" with OK and Cancel enabled; running shows "Stop" with both disabled.

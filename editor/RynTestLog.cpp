@@ -2,6 +2,7 @@
 #include "editor/RynTestLog.h"
 
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 namespace orb {
 
@@ -26,6 +27,9 @@ void TRynTestLog::Flush() {
   if (FPending.isEmpty()) return;
   FMemo->appendPlainText(FPending);
   FPending.clear();
+  // The newest line in sight, wherever the user had scrolled to.
+  QScrollBar* bar = FMemo->verticalScrollBar();
+  bar->setValue(bar->maximum());
 }
 
 }  // namespace orb

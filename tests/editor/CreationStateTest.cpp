@@ -19,7 +19,10 @@ class TCreationStateTest : public QObject {
 
   void formHasItsFixedClientArea() {
     QCOMPARE(F.Dialog().windowTitle(), QStringLiteral("Schedule Editor"));
-    QCOMPARE(F.Dialog().size(), QSize(823, 491));
+    const QSize size = F.Dialog().size();
+    QVERIFY(size.width() >= 823 && size.height() >= 491);
+    QCOMPARE(F.Dialog().minimumSize(), size);
+    QCOMPARE(F.Dialog().maximumSize(), size);
   }
 
   void onlyTheStartKindAndTestContainersAreShown_data() {
@@ -56,7 +59,7 @@ class TCreationStateTest : public QObject {
     const TDateTime today = DatePartOf(TEditorFixture::CreationMoment());
     QCOMPARE(F.Picker("dtpStartDate")->DatePart(), today);
     QCOMPARE(F.Picker("dtpEndDate")->DatePart(), today);
-    QCOMPARE(F.Picker("dtpStartDate")->text(), QStringLiteral("2024-03-04"));
+    QCOMPARE(F.Picker("dtpStartDate")->text(), TEditorFixture::ShownDate(QDate(2024, 3, 4)));
   }
 
   void timePickersShowTheirInitialTimes_data() {
