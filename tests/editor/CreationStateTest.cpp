@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QScreen>
 
 #include "EditorFixture.h"
 #include "EditorTests.h"
@@ -23,6 +24,24 @@ class TCreationStateTest : public QObject {
     QVERIFY(size.width() >= 823 && size.height() >= 491);
     QCOMPARE(F.Dialog().minimumSize(), size);
     QCOMPARE(F.Dialog().maximumSize(), size);
+  }
+
+  // The first showing centres the dialog on its screen; every later one puts it back where
+  // it stood when it was hidden, also after it was moved.
+  void dialogKeepsItsPlaceBetweenShowings() {
+    const QRect screen = F.Dialog().screen()->availableGeometry();
+    QVERIFY((F.Dialog().frameGeometry().center() - screen.center()).manhattanLength() <= 2);
+    F.Dialog().move(137, 91);
+    const QRect place = F.Dialog().geometry();
+    for (int showing = 0; showing < 3; ++showing) {
+      F.Dialog().hide();
+      F.Dialog().show();
+      TEditorFixture::WaitIdle();
+      QCOMPARE(F.Dialog().geometry(), place);
+    }
+    F.Dialog().close();
+    F.Dialog().show();
+    QCOMPARE(F.Dialog().geometry(), place);
   }
 
   void onlyTheStartKindAndTestContainersAreShown_data() {
