@@ -32,7 +32,7 @@ int ItemOfMonth(std::uint32_t month) {
 }
 
 [[noreturn]] void RaiseInvalidSettings() {
-  RaiseScheduleError(ryndsgnconsts::rseinvalidschedulesettingsfound);
+  RaiseScheduleError(ryndsgnconsts::Translated(ryndsgnconsts::rseinvalidschedulesettingsfound));
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ std::uint32_t NumberOf(const QLineEdit* edit) {
 // A picker showing "NULL" holds no value to store; what it would give instead is a day or a
 // time the user never entered.
 const TOrbDateTimePicker* Filled(const TOrbDateTimePicker* picker) {
-  if (picker->IsNull()) throw EConvertError(ryndsgnconsts::rsenodatetime);
+  if (picker->IsNull())
+    throw EConvertError(ryndsgnconsts::Translated(ryndsgnconsts::rsenodatetime));
   return picker;
 }
 

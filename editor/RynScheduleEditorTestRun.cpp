@@ -53,8 +53,8 @@ void TFrmScheduleEditor::ShowTestRunning(bool running) {
     FLog.Flush();
     FTestRunning = false;
   }
-  ui->btnTest->setText(
-      QString::fromStdString(running ? ryndsgnconsts::rsstop : ryndsgnconsts::rsrun));
+  ui->btnTest->setText(QString::fromStdString(
+      ryndsgnconsts::Translated(running ? ryndsgnconsts::rsstop : ryndsgnconsts::rsrun)));
   ui->btnOk->setEnabled(!running);
   ui->btnCancel->setEnabled(!running);
 }
