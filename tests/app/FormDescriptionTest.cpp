@@ -1,6 +1,7 @@
 // The form descriptions as Qt Designer reads them: QUiLoader builds each one, with our own
 // control classes, and finds every control the compiled form has.
 #include <QFile>
+#include <QLoggingCategory>
 #include <QUiLoader>
 #include <QtTest>
 #include <memory>
@@ -71,7 +72,11 @@ class TFormDescriptionTest : public QObject {
     QFile description(QStringLiteral(ORB_SOURCE_DIR "/") + file);
     QVERIFY(description.open(QIODevice::ReadOnly));
     TOrbUiLoader loader;
+    // The loaded root is a plain QDialog or QWidget, without the handlers the bindings name;
+    // the compiler checks the bindings of the compiled form.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.core.qobject.connect=false"));
     const std::unique_ptr<QWidget> loaded(loader.load(&description));
+    QLoggingCategory::setFilterRules(QString());
     QVERIFY2(loaded, qPrintable(loader.errorString()));
     QCOMPARE(loaded->objectName(), root);
     QVERIFY(loaded->layout() != nullptr);
