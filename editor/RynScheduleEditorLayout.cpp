@@ -1,8 +1,8 @@
 // The editor dialog's arrangement: a fixed size that fits its contents in every kind, a
 // readable log, and the place it keeps between showings.
 #include <QFontDatabase>
-#include <QPlainTextEdit>
 #include <QHideEvent>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -35,7 +35,12 @@ void TFrmScheduleEditor::ArrangeControls() {
 // enough for a whole line.
 void TFrmScheduleEditor::ShowLogReadably() {
   QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  font.setPointSizeF(this->font().pointSizeF());
+  const QFont& own = this->font();
+  if (own.pointSizeF() > 0) {
+    font.setPointSizeF(own.pointSizeF());
+  } else {
+    font.setPixelSize(own.pixelSize());
+  }
   font.setBold(false);
   ui->mmLog->setFont(font);
   const QFontMetrics metrics(font);

@@ -44,6 +44,26 @@ class TCreationStateTest : public QObject {
     QCOMPARE(F.Dialog().geometry(), place);
   }
 
+  // Tab visits the containers in their order: start, kind, the kind panels, daily frequency,
+  // end, the test settings, then OK and Cancel.
+  void tabOrderFollowsTheContainers() {
+    const QStringList expected{"dtpStartDate",  "rbSingleShot", "rbDailyEveryWeekDay",
+                               "cbWeeklyMon",   "rbMonthlyDay", "rbYearlyDate",
+                               "rbFreqOneshot", "rbInfinite",   "cxStartToday",
+                               "btnTest",       "mmLog",        "btnOk",
+                               "btnCancel"};
+    QStringList chain;
+    QWidget* first = F.Get("dtpStartDate");
+    QWidget* w = first;
+    do {
+      if (expected.contains(w->objectName()) && !chain.contains(w->objectName())) {
+        chain << w->objectName();
+      }
+      w = w->nextInFocusChain();
+    } while (w != first);
+    QCOMPARE(chain, expected);
+  }
+
   void onlyTheStartKindAndTestContainersAreShown_data() {
     QTest::addColumn<QString>("container");
     QTest::addColumn<bool>("visible");

@@ -86,7 +86,8 @@ class TOkButtonTest : public QObject {
   }
 
   // After the message the control the value came from has the focus, its text selected;
-  // each of the six intervals that may be 0 is named by its own field.
+  // each of the six intervals that may be 0 is named by its own field. OK, and Run for the
+  // row of that name.
   void errorPointsAtItsField_data() {
     QTest::addColumn<QStringList>("checked");
     QTest::addColumn<QString>("field");
@@ -117,6 +118,8 @@ class TOkButtonTest : public QObject {
     QTest::newRow("frequency") << QStringList{"rbWeekly", "rbFreqInterval"} << "edFreqInterval"
                                << "1440"
                                << "Invalid time specification";
+    QTest::newRow("run") << QStringList{"rbWeekly"} << "edWeeklyInterval"
+                         << "0" << noInterval;
   }
   void errorPointsAtItsField() {
     QFETCH(QStringList, checked);
@@ -127,8 +130,9 @@ class TOkButtonTest : public QObject {
     TEditorFixture::WaitIdle();
     QLineEdit* edit = F.Edit(field.toLatin1().constData());
     edit->setText(text);
-    F.Get<QPushButton>("btnOk")->setFocus();
-    PressOk();
+    const char* button = QTest::currentDataTag() == QLatin1String("run") ? "btnTest" : "btnOk";
+    F.Get<QPushButton>(button)->setFocus();
+    F.Get<QPushButton>(button)->click();
     QCOMPARE(TEditorFixture::TakeErrors(), QStringList{message});
     QCOMPARE(QApplication::focusWidget(), edit);
     QCOMPARE(edit->selectedText(), text);
