@@ -2,6 +2,7 @@
 // "Occurs random" row and the OK button.
 #include "editor/RynScheduleEditorForm.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
@@ -30,6 +31,12 @@ TFrmScheduleEditor::TFrmScheduleEditor(QWidget* parent)
   ArrangeControls();
   if (TOrbApplication* app = TOrbApplication::Instance()) {
     connect(app, &TOrbApplication::Idle, this, &TFrmScheduleEditor::AppEventsIdle);
+  }
+  // The control states follow the check marks of the option buttons alone.
+  for (QAbstractButton* option : findChildren<QAbstractButton*>()) {
+    if (option->isCheckable()) {
+      connect(option, &QAbstractButton::toggled, this, &TFrmScheduleEditor::OptionToggled);
+    }
   }
   FormCreate();
 }

@@ -120,6 +120,7 @@ class TFrmScheduleEditor : public TOrbForm {
 
   void RunTest();
   void PumpDuringRun();
+  void OptionToggled() noexcept { FOptionsChanged = true; }
   void ShowTestRunning(bool running);
 
   void LoadStart(IOrbSchedule& schedule);
@@ -152,6 +153,8 @@ class TFrmScheduleEditor : public TOrbForm {
   TIntfPtr<IOrbSchedule> FSchedule;
   bool FTestRunning = false;
   TRynTestLog FLog;
+  // An option button was checked or cleared since the controls last followed the options.
+  bool FOptionsChanged = false;
   // The control whose value is being read; null outside the reading.
   mutable QWidget* FReading = nullptr;
   // Where the dialog stood when it was last hidden; empty before its first showing.

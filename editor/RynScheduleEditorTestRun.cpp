@@ -1,5 +1,7 @@
 // The test run in the editor dialog: Run stores the settings into the dialog's own schedule
 // and lists its events in the log until the schedule ends or Stop is pressed.
+#include <utility>
+
 #include "editor/RynDsgnConsts.h"
 #include "editor/RynScheduleEditorForm.h"
 #include "engine/OrbScheduleTestRun.h"
@@ -39,11 +41,11 @@ void TFrmScheduleEditor::RunTest() {
   ShowTestRunning(false);
 }
 
-// The user's input is handled, and the controls follow what it changed, as they do when
-// the application idles.
+// The user's input is handled, and the controls follow the options it changed, as they do
+// when the application idles.
 void TFrmScheduleEditor::PumpDuringRun() {
   TOrbApplication::ProcessMessages();
-  AppEventsIdle();
+  if (std::exchange(FOptionsChanged, false)) AppEventsIdle();
 }
 
 // Idle shows "Run" with OK and Cancel enabled; running shows "Stop" with both disabled.
