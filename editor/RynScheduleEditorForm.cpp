@@ -162,16 +162,21 @@ void TFrmScheduleEditor::edFreqInterval2Exit() {
   PointingAtErrors([this] { KeepRandomBoundsApart(); });
 }
 
-// Keeps the upper bound (edFreqInterval2) above the lower one (edFreqInterval1).
+// Keeps the upper bound (edFreqInterval2) above the lower one (edFreqInterval1); the upper
+// text is converted first.
 void TFrmScheduleEditor::KeepRandomBoundsApart() {
   const std::string upperText = ui->edFreqInterval2->text().toStdString();
   const std::string lowerText = ui->edFreqInterval1->text().toStdString();
-  if (!upperText.empty() && !lowerText.empty()) {
-    const std::int32_t upper = StrToInt(Reading(ui->edFreqInterval2)->text().toStdString());
-    const std::int32_t lower = StrToInt(Reading(ui->edFreqInterval1)->text().toStdString());
+  if (lowerText.empty()) return;
+  if (!upperText.empty()) {
+    Reading(ui->edFreqInterval2);
+    const std::int32_t upper = StrToInt(upperText);
+    Reading(ui->edFreqInterval1);
+    const std::int32_t lower = StrToInt(lowerText);
     if (upper <= lower) SetUpperBoundAbove(lower);
-  } else if (!lowerText.empty()) {
-    SetUpperBoundAbove(StrToInt(Reading(ui->edFreqInterval1)->text().toStdString()));
+  } else {
+    Reading(ui->edFreqInterval1);
+    SetUpperBoundAbove(StrToInt(lowerText));
   }
   FReading = nullptr;
 }
