@@ -2,9 +2,12 @@
 #include "app/DateEditCalendar.h"
 
 #include <QCalendarWidget>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace orb {
 
@@ -29,9 +32,17 @@ TDateEditCalendar::TDateEditCalendar(QWidget* parent)
   connect(FCalendar, &QCalendarWidget::activated, this, &TDateEditCalendar::OkClick);
 }
 
+// Where the screen ends below or right of `where`, the calendar moves up or left to fit.
 void TDateEditCalendar::Open(QDate date, QPoint where) {
   FCalendar->setSelectedDate(date);
-  move(where);
+  adjustSize();
+  QRect place(where, size());
+  if (const QScreen* shown = QGuiApplication::screenAt(where)) {
+    const QRect screen = shown->availableGeometry();
+    place.moveRight(std::min(place.right(), screen.right()));
+    place.moveBottom(std::min(place.bottom(), screen.bottom()));
+  }
+  move(place.topLeft());
   show();
   FCalendar->setFocus(Qt::PopupFocusReason);
 }

@@ -2,6 +2,7 @@
 // description says, with the editor dialog created hidden behind it; Button4 shows the
 // dialog modally and the dialog keeps what it held between showings.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDateEdit>
@@ -71,9 +72,10 @@ class TStartupTest : public QObject {
   // far below; each at least as large as described.
   void controlsKeepTheirArrangement() {
     const TForm1::TControls c = Form1->Controls();
-    for (const auto& [control, size] :
-         {std::pair<QWidget*, QSize>{c.Button1, {75, 25}}, {c.Button2, {75, 25}},
-          {c.DateEdit1, {80, 21}}, {c.Button4, {92, 41}}}) {
+    for (const auto& [control, size] : {std::pair<QWidget*, QSize>{c.Button1, {75, 25}},
+                                        {c.Button2, {75, 25}},
+                                        {c.DateEdit1, {80, 21}},
+                                        {c.Button4, {92, 41}}}) {
       QVERIFY2(control->isVisible(), qPrintable(control->objectName()));
       QVERIFY2(control->width() >= size.width() && control->height() >= size.height(),
                qPrintable(control->objectName()));
@@ -111,21 +113,25 @@ class TStartupTest : public QObject {
     QStyleOptionComboBox option;
     option.initFrom(edit);
     option.editable = true;
-    const QRect button = edit->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                       QStyle::SC_ComboBoxArrow, edit);
+    const QRect button =
+        edit->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, edit);
     QTest::mouseClick(edit, Qt::LeftButton, {}, button.center());
     QVERIFY(edit->Calendar()->isVisible());
     edit->Calendar()->CancelButton()->click();
     QVERIFY(!edit->Calendar()->isVisible());
   }
 
-  // Marking a day changes nothing; OK takes it, Cancel keeps the date.
+  // Marking a day changes nothing; OK and Enter take it, Cancel and Escape keep the date.
   void dateEditCalendarTakesTheDayOnOk_data() {
+    QTest::addColumn<QString>("by");
     QTest::addColumn<bool>("ok");
-    QTest::newRow("OK") << true;
-    QTest::newRow("Cancel") << false;
+    QTest::newRow("OK") << "OK" << true;
+    QTest::newRow("Enter") << "Enter" << true;
+    QTest::newRow("Cancel") << "Cancel" << false;
+    QTest::newRow("Escape") << "Escape" << false;
   }
   void dateEditCalendarTakesTheDayOnOk() {
+    QFETCH(QString, by);
     QFETCH(bool, ok);
     auto* edit = qobject_cast<TDateEdit*>(Form1->Controls().DateEdit1);
     edit->setDate(QDate(2026, 12, 21));
@@ -135,7 +141,13 @@ class TStartupTest : public QObject {
     QVERIFY(popup->isVisible());
     popup->Calendar()->setSelectedDate(QDate(2026, 12, 24));
     QCOMPARE(edit->date(), QDate(2026, 12, 21));
-    (ok ? popup->OkButton() : popup->CancelButton())->click();
+    if (by == QLatin1String("OK")) popup->OkButton()->click();
+    if (by == QLatin1String("Cancel")) popup->CancelButton()->click();
+    // The keys go to the calendar's table of days, which has the focus.
+    QWidget* days = popup->Calendar()->findChild<QAbstractItemView*>();
+    QVERIFY(days);
+    if (by == QLatin1String("Enter")) QTest::keyClick(days, Qt::Key_Return);
+    if (by == QLatin1String("Escape")) QTest::keyClick(days, Qt::Key_Escape);
     QVERIFY(!popup->isVisible());
     QCOMPARE(edit->date(), ok ? QDate(2026, 12, 24) : QDate(2026, 12, 21));
   }
@@ -158,7 +170,8 @@ class TStartupTest : public QObject {
 
   // Both windows show a date in the same form.
   void bothWindowsShowOneDateForm() {
-    const auto* picker = FrmScheduleEditor->findChild<QDateTimeEdit*>(QStringLiteral("dtpStartDate"));
+    const auto* picker =
+        FrmScheduleEditor->findChild<QDateTimeEdit*>(QStringLiteral("dtpStartDate"));
     QVERIFY(picker);
     QCOMPARE(picker->displayFormat(), Form1->Controls().DateEdit1->displayFormat());
   }
