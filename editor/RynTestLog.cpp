@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -45,6 +46,9 @@ void TRynTestLog::Flush() {
   FPending.clear();
   FShownCount = FLineCount;
   DropOldestLines();
+  // The newest line in sight, wherever the user had scrolled to.
+  QScrollBar* bar = FMemo->verticalScrollBar();
+  bar->setValue(bar->maximum());
 }
 
 void TRynTestLog::DropOldestLines() {

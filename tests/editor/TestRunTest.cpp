@@ -1,9 +1,12 @@
 // Run stores the settings into the dialog's own schedule and lists its events in the log;
 // the same button, pressed while the run pumps events, stops it.
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
+#include <functional>
 
 #include "EditorFixture.h"
 #include "EditorTests.h"
@@ -60,6 +63,22 @@ class TTestRunTest : public QObject {
     QCOMPARE(Run()->text(), QStringLiteral("Run"));
     QVERIFY(F.Get("btnOk")->isEnabled());
     QVERIFY(F.Get("btnCancel")->isEnabled());
+  }
+  // Calls `next` from the run's event pump once two more events have been logged, so that
+  // a pump has passed since whatever was changed before.
+  std::function<void()> FNext;
+  std::size_t FUntil = 0;
+  void AfterTwoEvents(std::function<void()> next) {
+    FUntil = F.Dialog().TestLogLineCount() + 2;
+    FNext = std::move(next);
+    QMetaObject::invokeMethod(this, &TTestRunTest::Poll, Qt::QueuedConnection);
+  }
+  void Poll() {
+    if (F.Dialog().TestLogLineCount() < FUntil) {
+      QMetaObject::invokeMethod(this, &TTestRunTest::Poll, Qt::QueuedConnection);
+      return;
+    }
+    std::exchange(FNext, {})();
   }
   // Presses Run now; the click queued before arrives through the run's event pump.
   void RunAndStopAtTheFirstPump() {
@@ -200,6 +219,61 @@ class TTestRunTest : public QObject {
     log.Flush();
     QCOMPARE(F.LogLines().front(), QStringLiteral("(%1 earlier lines dropped)").arg(2 * dropped));
     QCOMPARE(F.LogLines().size(), TRynTestLog::MaxLines + 6 - dropped + 1);
+  }
+
+  // Changing the options while the run pumps events shows, hides, enables and disables the
+  // controls at once, as the idle update does.
+  void controlsFollowTheSettingsDuringARun() {
+    EveryMillisecond();
+    F.Radio("rbDailyInterval")->setChecked(true);
+    TEditorFixture::WaitIdle();
+    bool intervalEnabled = true;
+    bool panelsShown = true;
+    bool countMissedEnabled = true;
+    std::function<void()> afterWeekday = [&] {
+      intervalEnabled = F.Get("edDailyInterval")->isEnabled();
+      countMissedEnabled = F.Get("cxCountMissedEvents")->isEnabled();
+      F.Radio("rbSingleShot")->setChecked(true);
+      AfterTwoEvents([&] {
+        panelsShown = F.Get("pnlDailySchedule")->isVisible() ||
+                      F.Get("pnlDailyFreq")->isVisible() || F.Get("pnlEndInfo")->isVisible();
+        Run()->click();
+      });
+    };
+    QMetaObject::invokeMethod(
+        this,
+        [&] {
+          F.Radio("rbDailyEveryWeekDay")->setChecked(true);
+          AfterTwoEvents(afterWeekday);
+        },
+        Qt::QueuedConnection);
+    Run()->click();
+    QVERIFY(!intervalEnabled);
+    QVERIFY(!countMissedEnabled);
+    QVERIFY(!panelsShown);
+    VerifyIdle();
+  }
+
+  // The log is in the system's fixed-width font at the dialog's size, on the base colour,
+  // and shows its newest line.
+  void logIsReadableAndShowsTheNewestLine() {
+    DailyAtNineForFiveEvents();
+    F.Edit("edEventCount")->setText(QStringLiteral("300"));
+    F.Get<QCheckBox>("cxStartToday")->setChecked(false);
+    Run()->click();
+    auto* log = F.Get<QPlainTextEdit>("mmLog");
+    QCOMPARE(F.LogLines().size(), 300);
+    const QFontInfo shown(log->font());
+    QVERIFY(shown.fixedPitch());
+    QVERIFY(!shown.bold());
+    QCOMPARE(log->font().pointSizeF(), F.Dialog().font().pointSizeF());
+    QVERIFY(log->styleSheet().isEmpty());
+    QCOMPARE(log->viewport()->backgroundRole(), QPalette::Base);
+    const QScrollBar* bar = log->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), bar->maximum());
+    const QString longest = F.LogLines().back();
+    QVERIFY(log->fontMetrics().horizontalAdvance(longest) <= log->viewport()->width());
   }
 
   void closingTheWindowStopsTheRun() {
