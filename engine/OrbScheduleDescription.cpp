@@ -228,8 +228,7 @@ std::optional<TTimeStamp> FirstEvent(IOrbSchedule& schedule, bool withEnd) {
   TRunStateKeeper keeper(schedule);
   try {
     if (!withEnd) schedule.SetEndType(TScheduleEndKind::sekNone);
-    schedule.Reset();
-    return schedule.NextEvent(false);
+    return FirstEventFromStart(schedule);
   } catch (const Exception&) {
     return std::nullopt;
   }
@@ -284,6 +283,12 @@ std::string SentenceText(IOrbSchedule& schedule, const TStrings& s) {
 }
 
 }  // namespace
+
+TTimeStamp FirstEventFromStart(IOrbSchedule& schedule) {
+  TRunStateKeeper keeper(schedule);
+  schedule.Reset();
+  return schedule.NextEvent(false);
+}
 
 std::string DescriptionTimeText(std::int64_t msecs) {
   const std::int64_t h = msecs / 3'600'000, m = msecs / 60'000 % 60, sec = msecs / 1000 % 60;

@@ -24,6 +24,10 @@ struct TScheduleDescription {
 // pattern that computation may draw from the process-wide generator.
 TScheduleDescription DescribeSchedule(IOrbSchedule& schedule);
 
+// The first event the schedule produces from its start, or the null stamp when there is none;
+// its run state is as before when this returns (also when the computation fails).
+TTimeStamp FirstEventFromStart(IOrbSchedule& schedule);
+
 // "2024-03-05 09:30", with ":15" and ".250" only where the stamp has seconds or milliseconds.
 std::string DescriptionStampText(const TTimeStamp& stamp);
 // "09:30", "09:30:15" or "09:30:15.250" for milliseconds since midnight.
