@@ -322,8 +322,9 @@ TDayRule MonthDayRule(const TParts& parts, const TTimeStamp& start, int fewest,
       if (d > 0 && d <= fewest) return {TScheduleIndexKind::sikNone, d};
       if (d < 0 && -d <= fewest) return {TScheduleIndexKind::sikDay, d};
       if (d == 0) RefuseDay(parts, "day 0 is no day");
-      RefuseDay(parts, shorter + (d > 0 ? "last day; write BYMONTHDAY=28.." + std::to_string(d) +
-                                              ";BYSETPOS=-1"
+      std::string days;
+      for (int day = 28; day <= d; ++day) days += (days.empty() ? "" : ",") + std::to_string(day);
+      RefuseDay(parts, shorter + (d > 0 ? "last day; write BYMONTHDAY=" + days + ";BYSETPOS=-1"
                                         : "first day"));
     }
     if (position == -1 && set.size() >= 2) {

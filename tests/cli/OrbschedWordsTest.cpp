@@ -198,7 +198,7 @@ TEST(OrbschedRRule, RefusesTheRulesThatDoNotMap) {
        rrule("DTSTART:20240131T090000 RRULE:FREQ=MONTHLY;BYMONTHDAY=31"),
        "orbsched: --rrule: BYMONTHDAY=31 does not map: RFC 5545 skips months without that day, "
        "where the schedule falls back to the month's last day; write "
-       "BYMONTHDAY=28..31;BYSETPOS=-1"},
+       "BYMONTHDAY=28,29,30,31;BYSETPOS=-1"},
       {"a fifth weekday", rrule("DTSTART:20240129T090000 RRULE:FREQ=MONTHLY;BYDAY=5MO"),
        "orbsched: --rrule: BYDAY=5MO does not map: RFC 5545 skips months without that day, "
        "where the schedule falls back to the month's last such day"},
