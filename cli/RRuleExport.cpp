@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/CommandError.h"
+#include "cli/RRuleVocabulary.h"
 #include "engine/OrbScheduleDescription.h"
 #include "engine/OrbScheduleTestRun.h"
 #include "toolkit/SysUtils.h"
@@ -23,8 +24,6 @@ namespace {
 [[noreturn]] void Refuse(const std::string& why) {
   throw ECommandError("rrule", why);
 }
-
-constexpr std::string_view kDayCodes[] = {"MO", "TU", "WE", "TH", "FR", "SA", "SU"};
 
 std::string NumberList(const std::vector<int>& values) {
   std::string text;
@@ -141,13 +140,13 @@ TMonthDay MonthDay(TScheduleIndexKind kind, std::int64_t index, std::uint32_t da
     case TScheduleIndexKind::sikDay:
       return IndexedMonthDay(index);
     case TScheduleIndexKind::sikWeekDay:
-      return IndexedDayOfSet("MO,TU,WE,TH,FR", index, 20, 23, "sikWeekDay", "weekday");
+      return IndexedDayOfSet(RRuleWeekDays, index, 20, 23, "sikWeekDay", "weekday");
     case TScheduleIndexKind::sikWeekendDay:
       return IndexedDayOfSet("SA,SU", index, 8, 10, "sikWeekendDay", "weekend day");
     default:
       break;
   }
-  const std::string code(kDayCodes[static_cast<unsigned>(kind) - 4]);
+  const std::string code(RRuleDayCodes[static_cast<unsigned>(kind) - 4]);
   const std::int64_t nth = index >= 5 ? -1 : index <= -5 ? 1 : index;
   return {"BYDAY=" + std::to_string(nth) + code, 0, {}};
 }
@@ -172,7 +171,7 @@ std::string DayParts(IOrbSchedule& schedule, std::size_t timesPerDay) {
   switch (schedule.RecurringType()) {
     case TScheduleRecurringKind::srkDaily: {
       const auto daily = Query<IOrbDailySchedule>(&schedule);
-      if (daily->EveryWeekDay()) return "FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR";
+      if (daily->EveryWeekDay()) return "FREQ=WEEKLY;BYDAY=" + std::string(RRuleWeekDays);
       return "FREQ=DAILY" + IntervalPart(daily->Interval());
     }
     case TScheduleRecurringKind::srkWeekly: {
@@ -180,13 +179,14 @@ std::string DayParts(IOrbSchedule& schedule, std::size_t timesPerDay) {
       std::string days;
       for (unsigned d = 0; d < 7; ++d)
         if (weekly->DaysOfWeek().Contains(static_cast<TScheduleWeekDay>(d)))
-          days += (days.empty() ? "" : ",") + std::string(kDayCodes[d]);
+          days += (days.empty() ? "" : ",") + std::string(RRuleDayCodes[d]);
       std::string rule = "FREQ=WEEKLY" + IntervalPart(weekly->Interval());
       // The weeks are seven-day windows from the start day.
       if (weekly->Interval() > 1)
-        rule += ";WKST=" +
-                std::string(
-                    kDayCodes[static_cast<unsigned>(TimeStampDayOfWeek(schedule.StartDate()) - 1)]);
+        rule +=
+            ";WKST=" +
+            std::string(
+                RRuleDayCodes[static_cast<unsigned>(TimeStampDayOfWeek(schedule.StartDate()) - 1)]);
       return rule + ";BYDAY=" + days;
     }
     case TScheduleRecurringKind::srkMonthly: {

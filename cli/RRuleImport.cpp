@@ -15,6 +15,7 @@
 
 #include "cli/CommandError.h"
 #include "cli/RRuleExport.h"
+#include "cli/RRuleVocabulary.h"
 #include "engine/OrbScheduleDescription.h"
 #include "toolkit/DateUtils.h"
 
@@ -25,8 +26,6 @@ namespace {
 [[noreturn]] void Refuse(const std::string& why) {
   throw ECommandError("--rrule", why);
 }
-
-constexpr std::string_view kDayCodes[] = {"MO", "TU", "WE", "TH", "FR", "SA", "SU"};
 
 std::string Upper(std::string_view text) {
   std::string upper(text);
@@ -95,8 +94,8 @@ TTimeStamp StampFromText(std::string_view part, std::string_view text) {
 }
 
 int DayCode(std::string_view part, std::string_view code) {
-  for (std::size_t d = 0; d < std::size(kDayCodes); ++d)
-    if (code == kDayCodes[d]) return static_cast<int>(d);
+  for (std::size_t d = 0; d < std::size(RRuleDayCodes); ++d)
+    if (code == RRuleDayCodes[d]) return static_cast<int>(d);
   Refuse(std::string(part) + ": \"" + std::string(code) + "\" is no day (MO .. SU)");
 }
 
@@ -236,9 +235,9 @@ void ApplyDaily(IOrbSchedule& schedule, const TParts& parts) {
   schedule.SetRecurringType(TScheduleRecurringKind::srkDaily);
   const auto daily = Query<IOrbDailySchedule>(&schedule);
   if (const std::string* days = Find(parts, "BYDAY")) {
-    if (*days != "MO,TU,WE,TH,FR" || IntervalOf(parts) != 1)
-      Refuse("BYDAY=" + *days +
-             " does not map with FREQ=DAILY: only every weekday (BYDAY=MO,TU,WE,TH,FR) does");
+    if (*days != RRuleWeekDays || IntervalOf(parts) != 1)
+      Refuse("BYDAY=" + *days + " does not map with FREQ=DAILY: only every weekday (BYDAY=" +
+             std::string(RRuleWeekDays) + ") does");
     return daily->SetEveryWeekDay(true);
   }
   daily->SetEveryWeekDay(false);
@@ -270,9 +269,9 @@ void ApplyWeekly(IOrbSchedule& schedule, const TParts& parts, const TTimeStamp& 
     if (days.Contains(static_cast<TScheduleWeekDay>(d)) &&
         WeekPosition(d, weekStart) < WeekPosition(startDay, weekStart))
       Refuse("with INTERVAL=" + std::to_string(interval) + " the rule's weeks begin on WKST=" +
-             std::string(kDayCodes[weekStart]) + ", the schedule's on its start day (" +
-             std::string(kDayCodes[startDay]) + "), and " + std::string(kDayCodes[d]) +
-             " lies between them; write WKST=" + std::string(kDayCodes[startDay]));
+             std::string(RRuleDayCodes[weekStart]) + ", the schedule's on its start day (" +
+             std::string(RRuleDayCodes[startDay]) + "), and " + std::string(RRuleDayCodes[d]) +
+             " lies between them; write WKST=" + std::string(RRuleDayCodes[startDay]));
   schedule.SetRecurringType(TScheduleRecurringKind::srkWeekly);
   const auto weekly = Query<IOrbWeeklySchedule>(&schedule);
   weekly->SetDaysOfWeek(days);

@@ -8,6 +8,7 @@
 
 #include "cli/CommandError.h"
 #include "cli/Suggest.h"
+#include "events/RynScheduleStampText.h"
 #include "events/RynScheduleValues.h"
 #include "toolkit/DateUtils.h"
 #include "toolkit/Exceptions.h"
@@ -261,13 +262,8 @@ std::string Expected(std::string_view key, TScheduleValueKind kind) {
 // The text a typed value stands for in the stored form.
 std::string StoredText(std::string_view key, std::string_view text) {
   switch (FormOf(key)) {
-    case TTypedForm::Stamp: {
-      const TTimeStamp stamp = ParseTypedStamp(text);
-      const TCalendarDate d = DaysToCivil(std::int64_t{stamp.Date} - DateDelta);
-      return Format("%.4lld/%.2u/%.2u %.2d:%.2d:%.2d.%.3d", static_cast<long long>(d.Year), d.Month,
-                    d.Day, stamp.Time / 3'600'000, stamp.Time / 60'000 % 60, stamp.Time / 1000 % 60,
-                    stamp.Time % 1000);
-    }
+    case TTypedForm::Stamp:
+      return ScheduleStampToText(ParseTypedStamp(text));
     case TTypedForm::TimeOfDay:
       return std::to_string(ParseTypedTimeOfDay(text));
     case TTypedForm::Duration:

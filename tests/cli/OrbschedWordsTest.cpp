@@ -12,25 +12,35 @@ namespace orb {
 
 namespace {
 
-struct TOutputRow {
+// A command and what it prints: on stdout when it goes through, as the one line on stderr
+// when it is refused.
+struct TCommandRow {
   const char* Name;
   std::vector<std::string> Args;
-  std::string Out;
+  std::string Text;
 };
 
-void ExpectOutputs(std::span<const TOutputRow> rows) {
-  for (const TOutputRow& row : rows) {
+void ExpectRows(std::span<const TCommandRow> rows, bool refused) {
+  for (const TCommandRow& row : rows) {
     const TProcessResult result = RunOrbsched(row.Args);
-    EXPECT_EQ(result.ExitCode, 0) << row.Name << ": " << result.Err;
-    EXPECT_EQ(result.Err, "") << row.Name;
-    EXPECT_EQ(result.Out, row.Out) << row.Name;
+    EXPECT_EQ(result.ExitCode, refused ? 2 : 0) << row.Name << ": " << result.Err;
+    EXPECT_EQ(result.Out, refused ? "" : row.Text) << row.Name;
+    EXPECT_EQ(result.Err, refused ? row.Text + "\n" : "") << row.Name;
   }
+}
+
+void ExpectOutputs(std::span<const TCommandRow> rows) {
+  ExpectRows(rows, false);
+}
+
+void ExpectRefusals(std::span<const TCommandRow> rows) {
+  ExpectRows(rows, true);
 }
 
 const std::string kStart = "StartDate=2024-03-05T00:00";
 
 TEST(OrbschedDescribe, PrintsTheSentenceAndWhyASchedulesNeverFires) {
-  const TOutputRow rows[] = {
+  const TCommandRow rows[] = {
       {"weekly grid",
        {"describe", kStart, "RecurringType=srkWeekly", "Weekly_DaysOfWeek=[swdTuesday,swdThursday]",
         "Weekly_Interval=2", "Freq_StartTime=09:00", "Freq_EndTime=17:00", "Freq_Interval=30m"},
@@ -54,7 +64,7 @@ TEST(OrbschedDescribe, PrintsTheSentenceAndWhyASchedulesNeverFires) {
 }
 
 TEST(OrbschedRRule, PrintsDtstartAndTheRule) {
-  const TOutputRow rows[] = {
+  const TCommandRow rows[] = {
       {"weekly days with INTERVAL, a grid inside a window",
        {"rrule", kStart, "RecurringType=srkWeekly", "Weekly_DaysOfWeek=[swdTuesday,swdThursday]",
         "Weekly_Interval=2", "Freq_StartTime=09:00", "Freq_EndTime=17:30", "Freq_Interval=30m",
@@ -105,23 +115,8 @@ TEST(OrbschedRRule, PrintsDtstartAndTheRule) {
   ExpectOutputs(rows);
 }
 
-struct TRefusalRow {
-  const char* Name;
-  std::vector<std::string> Args;
-  std::string Err;
-};
-
-void ExpectRefusals(std::span<const TRefusalRow> rows) {
-  for (const TRefusalRow& row : rows) {
-    const TProcessResult result = RunOrbsched(row.Args);
-    EXPECT_EQ(result.ExitCode, 2) << row.Name;
-    EXPECT_EQ(result.Out, "") << row.Name;
-    EXPECT_EQ(result.Err, row.Err + "\n") << row.Name;
-  }
-}
-
 TEST(OrbschedRRule, RefusesWhatRRuleCannotSayExactly) {
-  const TRefusalRow rows[] = {
+  const TCommandRow rows[] = {
       {"random distances",
        {"rrule", kStart, "RecurringType=srkDaily", "Freq_Interval=1s", "Freq_Interval2=3s"},
        "orbsched: rrule: random distances (Freq_Interval 1000, Freq_Interval2 3000) have no "
@@ -161,7 +156,7 @@ TEST(OrbschedRRule, ARuleIsAScheduleSourceForEveryCommand) {
   const std::string rule =
       "DTSTART:20240131T090000\nRRULE:FREQ=MONTHLY;BYMONTHDAY=28,29,30,31;"
       "BYSETPOS=-1;COUNT=4";
-  const TOutputRow rows[] = {
+  const TCommandRow rows[] = {
       {"run",
        {"run", "--from-start", "--rrule", rule},
        "00001 (0001): 31-01-2024@09:00:00.000\n00002 (0002): 29-02-2024@09:00:00.000\n"
@@ -188,7 +183,7 @@ TEST(OrbschedRRule, RefusesTheRulesThatDoNotMap) {
   const auto rrule = [](const std::string& text) {
     return std::vector<std::string>{"describe", "--rrule", text};
   };
-  const TRefusalRow rows[] = {
+  const TCommandRow rows[] = {
       {"hourly", rrule("DTSTART:20240101T090000 RRULE:FREQ=HOURLY;INTERVAL=2"),
        "orbsched: --rrule: FREQ=HOURLY does not map: a schedule's times are a grid within each "
        "day; write FREQ=DAILY with BYHOUR, BYMINUTE and BYSECOND"},
@@ -245,7 +240,7 @@ TEST(OrbschedFormat, PrintsIsoAndJsonLines) {
     head.insert(head.end(), schedule.begin(), schedule.end());
     return head;
   };
-  const TOutputRow rows[] = {
+  const TCommandRow rows[] = {
       {"text", with({"run", "--format", "text"}),
        "00001 (0001): 05-03-2024@09:00:15.250\n00002 (0002): 06-03-2024@09:00:15.250\n"},
       {"iso", with({"run", "--format=iso"}), "2024-03-05T09:00:15.250\n2024-03-06T09:00:15.250\n"},
