@@ -215,9 +215,12 @@ std::string EndPart(IOrbSchedule& schedule, std::size_t timesPerDay) {
   const std::uint32_t count = schedule.EndCount();
   switch (schedule.EndType()) {
     case TScheduleEndKind::sekDate: {
-      // The events lie on whole seconds, so the end's milliseconds decide nothing.
-      TTimeStamp end = schedule.EndDate();
-      end.Time -= end.Time % 1000;
+      // The events lie on whole seconds, so the end's milliseconds decide nothing; whole days
+      // held in its time (a stored 25:00) move into its date.
+      const TTimeStamp stored = schedule.EndDate();
+      const std::int64_t seconds = (std::int64_t{stored.Date} * MSecsPerDay + stored.Time) / 1000;
+      const TTimeStamp end{static_cast<std::int32_t>(seconds % 86'400 * 1000),
+                           static_cast<std::int32_t>(seconds / 86'400)};
       return ";UNTIL=" + RRuleStampText(end);
     }
     case TScheduleEndKind::sekTriggerCount:

@@ -238,31 +238,34 @@ bool KnownKind(TScheduleRecurringKind kind) {
   return static_cast<unsigned>(kind) <= static_cast<unsigned>(TScheduleRecurringKind::srkYearly);
 }
 
+// The random pattern draws from the process-wide generator while an event is computed.
+bool DrawsAtRandom(IOrbSchedule& schedule) {
+  return schedule.RecurringType() != TScheduleRecurringKind::srkOneShot &&
+         Query<IOrbScheduleDayFrequency>(&schedule)->Interval2() != 0;
+}
+
 std::string NeverFiresText(IOrbSchedule& schedule, const TStrings& s) {
   if (!KnownKind(schedule.RecurringType()))
     return FillDescription(s.NeverUnknownKind,
                            {Number(static_cast<int>(schedule.RecurringType()))});
+  const TScheduleEndKind end = schedule.EndType();
+  if (end == TScheduleEndKind::sekTriggerCount && schedule.EndCount() == 0)
+    return s.NeverEventCountZero;
+  // A day count of 0 stops a search only at a change of day: one that starts on a day with an
+  // event goes on, so such a schedule is not without events.
+  if (end == TScheduleEndKind::sekDayCount && schedule.EndCount() == 0) return {};
+  // Only an end date can leave a schedule of random distances without events; any other one
+  // is not computed, so that describing it draws nothing.
+  if (DrawsAtRandom(schedule) && end != TScheduleEndKind::sekDate) return {};
   const std::optional<TTimeStamp> first = FirstEvent(schedule, true);
   if (!first || !IsNullTimeStamp(*first)) return {};
-  if (schedule.EndType() == TScheduleEndKind::sekTriggerCount && schedule.EndCount() == 0)
-    return s.NeverEventCountZero;
   const std::optional<TTimeStamp> free = FirstEvent(schedule, false);
   if (!free) return {};
-  if (IsNullTimeStamp(*free)) return s.NeverBeyondCalendar;
-  const std::string freeText = DescriptionStampText(*free);
-  switch (schedule.EndType()) {
-    case TScheduleEndKind::sekDate:
-      return FillDescription(schedule.RecurringType() == TScheduleRecurringKind::srkOneShot
-                                 ? s.NeverOneShotBeforeStart
-                                 : s.NeverEndsBeforeFirst,
-                             {DescriptionStampText(schedule.EndDate()), freeText});
-    // A day count of 0 stops a search only at a change of day: one that starts on a day with
-    // an event goes on, so such a schedule is not without events.
-    case TScheduleEndKind::sekDayCount:
-      return {};
-    default:
-      return s.NeverBeyondCalendar;
-  }
+  if (IsNullTimeStamp(*free) || end != TScheduleEndKind::sekDate) return s.NeverBeyondCalendar;
+  return FillDescription(schedule.RecurringType() == TScheduleRecurringKind::srkOneShot
+                             ? s.NeverOneShotBeforeStart
+                             : s.NeverEndsBeforeFirst,
+                         {DescriptionStampText(schedule.EndDate()), DescriptionStampText(*free)});
 }
 
 std::string SentenceText(IOrbSchedule& schedule, const TStrings& s) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/OrbDescriptionStrings.h"
+#include "engine/OrbRandom.h"
 #include "engine/OrbScheduleDescription.h"
 #include "tests/engine/ScheduleCoreSupport.h"
 
@@ -382,6 +383,18 @@ TEST(ScheduleDescription, LeavesRunStateAndEndAsTheyWere) {
   EXPECT_EQ(schedule->TriggerCount(), 3);
   EXPECT_EQ(schedule->DayCount(), 2);
   EXPECT_EQ(schedule->EndType(), TScheduleEndKind::sekDate);
+}
+
+TEST(ScheduleDescription, AScheduleOfRandomDistancesIsDescribedWithoutADraw) {
+  const auto schedule = Made([](IOrbSchedule& s) {
+    s.SetStartDate(At(2024, 3, 5, 12 * kHour));  // after StartTime: its first event draws
+    Daily(s, 1);
+    Grid(s, 9 * kHour, 17 * kHour, kSecond);
+    Frequency(s)->SetInterval2(3 * kSecond);
+  });
+  TRandomDraws before = ProcessRandom();
+  EXPECT_EQ(DescribeSchedule(*schedule).NeverFires, "");
+  EXPECT_EQ(ProcessRandom().Below(1u << 31), before.Below(1u << 31));
 }
 
 TEST(ScheduleDescription, ATranslationReplacesTheTable) {
