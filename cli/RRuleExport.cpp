@@ -48,7 +48,9 @@ TDayTimes DayTimes(IOrbSchedule& schedule) {
   const std::int64_t a = frequency->Interval(), b = frequency->Interval2();
   const std::int64_t step = b == 0 ? a : std::min(a, b);
   const bool once = end <= start || step > end - start;
-  if (!once && b != 0 && a != b)
+  // Random distances are measured from the event before, not from a grid, even with equal
+  // bounds: on the start day they begin at the start's time.
+  if (!once && b != 0)
     Refuse("random distances (Freq_Interval " + std::to_string(a) + ", Freq_Interval2 " +
            std::to_string(b) + ") have no RRULE form");
   if (start % 1000 != 0)

@@ -76,7 +76,9 @@ void RandomDayRule(TPick& pick, auto& kind) {
 // A schedule of any kind on whole seconds; its day frequency is once a day or a grid.
 TIntfPtr<IOrbSchedule> RandomSchedule(TPick& pick) {
   TIntfPtr<IOrbSchedule> s = CreateSchedule();
-  s->SetStartDate(Stamp(pick(2020, 2030), pick(1, 12), pick(1, 28), pick(0, 86399) * 1000));
+  // Now and then a start with milliseconds: the events stay on whole seconds all the same.
+  s->SetStartDate(Stamp(pick(2020, 2030), pick(1, 12), pick(1, 28),
+                        pick(0, 86399) * 1000 + (pick(0, 3) == 0 ? pick(0, 1) * 998 + 1 : 0)));
   s->SetRecurringType(static_cast<TScheduleRecurringKind>(pick(0, 4)));
   const auto frequency = Query<IOrbScheduleDayFrequency>(s);
   const int steps[] = {1, 15, 60, 300, 900, 1200, 1800, 3600, 5400, 7200, 10800, 420};
@@ -89,6 +91,9 @@ TIntfPtr<IOrbSchedule> RandomSchedule(TPick& pick) {
     const int end = std::min(86399, start + step * pick(1, 12) + pick(0, 1) * pick(0, step - 1));
     frequency->SetEndTime(static_cast<std::uint32_t>(end) * 1000);
     frequency->SetInterval(static_cast<std::uint32_t>(step) * 1000);
+    // Now and then random distances, whose bounds may be equal.
+    if (pick(0, 5) == 0)
+      frequency->SetInterval2(static_cast<std::uint32_t>(step * pick(1, 2)) * 1000);
   }
   switch (s->RecurringType()) {
     case TScheduleRecurringKind::srkDaily:
