@@ -121,6 +121,11 @@ TEST(OrbschedRRule, RefusesWhatRRuleCannotSayExactly) {
        {"rrule", kStart, "RecurringType=srkDaily", "Freq_Interval=1s", "Freq_Interval2=3s"},
        "orbsched: rrule: random distances (Freq_Interval 1000, Freq_Interval2 3000) have no "
        "RRULE form"},
+      {"random distances with equal bounds, measured from the start's time",
+       {"rrule", "StartDate=2024-03-05T10:03:17.001", "RecurringType=srkDaily",
+        "Freq_StartTime=09:00", "Freq_EndTime=17:00", "Freq_Interval=1h", "Freq_Interval2=1h"},
+       "orbsched: rrule: random distances (Freq_Interval 3600000, Freq_Interval2 3600000) have "
+       "no RRULE form"},
       {"a millisecond grid",
        {"rrule", kStart, "RecurringType=srkDaily"},
        "orbsched: rrule: a step of 500 milliseconds is not whole seconds, as RRULE times are"},
