@@ -1,5 +1,6 @@
-// The orbsched command as a whole: the arguments in, the event lines on `out`, a one-line
-// report on `err` when something is refused or fails, and the exit status back.
+// The orbsched command as a whole: the arguments in, the event lines, the description or the
+// rule on `out`, a one-line report on `err` when something is refused or fails, and the exit
+// status back.
 #pragma once
 
 #include <cstdio>

@@ -148,7 +148,10 @@ TMonthDay MonthDay(TScheduleIndexKind kind, std::int64_t index, std::uint32_t da
     default:
       break;
   }
-  const std::string code(RRuleDayCodes[static_cast<unsigned>(kind) - 4]);
+  const auto dayOfWeek = static_cast<unsigned>(kind) - 4;
+  if (dayOfWeek >= std::size(RRuleDayCodes))
+    Refuse("the index kind " + std::to_string(static_cast<unsigned>(kind)) + " is unknown");
+  const std::string code(RRuleDayCodes[dayOfWeek]);
   const std::int64_t nth = index >= 5 ? -1 : index <= -5 ? 1 : index;
   return {"BYDAY=" + std::to_string(nth) + code, 0, {}};
 }

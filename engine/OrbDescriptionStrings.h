@@ -31,6 +31,7 @@ struct TDescriptionStrings {
   std::string IndexedDay = "the %1 %2";
   std::string IndexedDayOrLast = "the %1 %2, or the last %2 where the month has fewer";
   std::string IndexedDayOrFirst = "the %1 %2, or the first %2 where the month has fewer";
+  std::string UnknownIndexKind = "a day of the unknown index kind %1";
   std::string DayNoun = "day";
   std::string WeekDayNoun = "weekday";
   std::string WeekendDayNoun = "weekend day";

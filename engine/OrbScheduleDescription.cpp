@@ -89,8 +89,7 @@ std::string IndexNoun(TScheduleIndexKind kind, const TStrings& s) {
     default:
       break;
   }
-  const auto dayOfWeek = static_cast<unsigned>(kind) - 4;
-  return dayOfWeek < s.DayNames.size() ? s.DayNames[dayOfWeek] : "?";
+  return s.DayNames[static_cast<unsigned>(kind) - 4];
 }
 
 // The scheduled day of a month, as the month-day rule picks it; `month` is the yearly kind's
@@ -103,6 +102,8 @@ std::string MonthDayText(TScheduleIndexKind kind, std::int64_t index, std::uint3
     if (day > supply.Fewest) return FillDescription(s.DayOfMonthOrLast, {Number(day)});
     return FillDescription(s.DayOfMonth, {Number(day)});
   }
+  if (kind > TScheduleIndexKind::sikSunday)
+    return FillDescription(s.UnknownIndexKind, {Number(static_cast<int>(kind))});
   const std::string noun = IndexNoun(kind, s);
   const std::int64_t count = index < 0 ? -index : index;
   if (count >= supply.Most)

@@ -184,7 +184,10 @@ TEST(OrbschedHelp, ShowsEveryKeyAndTheUsage) {
     const TProcessResult result = RunOrbsched({option});
     EXPECT_EQ(result.ExitCode, 0) << option;
     EXPECT_EQ(result.Err, "") << option;
-    EXPECT_NE(result.Out.find("orbsched run [--now STAMP]"), std::string::npos) << option;
+    for (const char* usage : {"orbsched run [--now STAMP]", "orbsched describe [--now STAMP]",
+                              "orbsched rrule [--now STAMP]", "--rrule TEXT", "--format FORM",
+                              "--file - reads standard input"})
+      EXPECT_NE(result.Out.find(usage), std::string::npos) << option << ": " << usage;
     for (const TScheduleKey& key : ScheduleKeys)
       EXPECT_NE(result.Out.find("\n  " + std::string(key.Name) + " "), std::string::npos)
           << option << ": key " << key.Name << " is missing";

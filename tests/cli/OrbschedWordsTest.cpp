@@ -157,6 +157,17 @@ TEST(OrbschedRRule, RefusesWhatRRuleCannotSayExactly) {
   ExpectRefusals(rows);
 }
 
+TEST(OrbschedRRule, RefusesAnIndexKindThatAFileNamesByAnUnknownNumber) {
+  const TTempFile form(
+      "object Form1: TForm1\n  coll = <\n    item\n      StartDate = '2024/03/05 09:00:00.000'\n"
+      "      RecurringType = srkMonthly\n      Freq_Interval = 0\n      Monthly_IndexKind = 40\n"
+      "      Monthly_IndexValue = 2\n    end>\nend\n");
+  const TProcessResult result = RunOrbsched({"rrule", "--file", form.Path()});
+  EXPECT_EQ(result.ExitCode, 2);
+  EXPECT_EQ(result.Err, "orbsched: rrule: the index kind 40 is unknown\n");
+  EXPECT_EQ(RunOrbsched({"describe", "--file", form.Path()}).ExitCode, 0);
+}
+
 TEST(OrbschedRRule, ARuleIsAScheduleSourceForEveryCommand) {
   const std::string rule =
       "DTSTART:20240131T090000\nRRULE:FREQ=MONTHLY;BYMONTHDAY=28,29,30,31;"

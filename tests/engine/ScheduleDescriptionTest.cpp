@@ -301,6 +301,12 @@ const TSentenceCase kSentences[] = {
      },
      "Every day, at 09:00, starting 2024-03-05 00:00, with an end day count of 0, which ends it "
      "only when the day a search starts on has no event."},
+    {"unknown index kind",
+     [](IOrbSchedule& s) {
+       Monthly(s, K{40}, 2);
+       OnceAt(s, 0);
+     },
+     "Every month on a day of the unknown index kind 40, at 00:00, starting 2024-03-05 00:00."},
     {"unknown kind", [](IOrbSchedule& s) { s.SetRecurringType(TScheduleRecurringKind{9}); },
      "A schedule of an unknown recurring kind (9)."},
 };
