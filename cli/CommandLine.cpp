@@ -169,6 +169,10 @@ TCommandLine ParseCommandLine(std::span<const std::string_view> args) {
     if (args.size() > 1) throw ECommandError(std::string(args[1]), "--help takes no arguments");
     return TCommandLine{};
   }
+  if (args.front() == "--version") {
+    if (args.size() > 1) throw ECommandError(std::string(args[1]), "--version takes no arguments");
+    return TCommandLine{TCommandAction::Version, {}};
+  }
   for (const TCommandName& command : kCommands)
     if (args.front() == command.Name) return TRunArgs(command.Action, args.subspan(1)).Parse();
   const std::string suggestion = DidYouMean(args.front(), kCommandNames);

@@ -4,6 +4,7 @@
 //   orbsched describe [--now STAMP] SOURCE
 //   orbsched rrule [--now STAMP] SOURCE
 //   orbsched --help
+//   orbsched --version
 //
 // where SOURCE is KEY=VALUE ..., --file FORM.txt [--item NAME] (- reads standard input) or
 // --rrule TEXT.
@@ -38,7 +39,7 @@ struct TRunOptions {
   std::vector<TValueAssignment> Values;        // KEY=VALUE in the order given
 };
 
-enum class TCommandAction { Help, Run, Describe, RRule };
+enum class TCommandAction { Help, Version, Run, Describe, RRule };
 
 struct TCommandLine {
   TCommandAction Action = TCommandAction::Help;

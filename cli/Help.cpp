@@ -11,6 +11,7 @@ Usage:
   orbsched describe [--now STAMP] SOURCE
   orbsched rrule [--now STAMP] SOURCE
   orbsched --help
+  orbsched --version
 
 run prints one line per event, by default as the editor's test log shows it:
   TriggerCount (DayCount): DD-MM-YYYY@HH:MM:SS.mmm
@@ -47,6 +48,7 @@ Options:
                   a line) or json (one object a line:
                   {"TriggerCount":1,"DayCount":1,"Moment":"2024-03-05T09:30:15.250"})
   --help          this text
+  --version       the package version: "orbsched MAJOR.MINOR.PATCH"
 
 Values as typed here (a form file keeps the stored forms):
   STAMP           'YYYY/MM/DD HH:MM:SS[.mmm]' (quotes optional) or ISO 8601

@@ -15,6 +15,7 @@
 #include "cli/ScheduleFromValues.h"
 #include "cli/ScheduleRun.h"
 #include "engine/OrbScheduleDescription.h"
+#include "toolkit/OrbVersion.h"
 
 namespace orb {
 
@@ -116,6 +117,8 @@ int RunOrbsched(std::span<const std::string_view> args, std::FILE* out, std::FIL
     return ExitRefused;
   }
   if (line.Action == TCommandAction::Help) return Print(HelpText(), out, err);
+  if (line.Action == TCommandAction::Version)
+    return Print("orbsched " ORB_VERSION_STRING "\n", out, err);
   return Run(line.Action, line.Run, out, err);
 }
 

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "cli/CommandError.h"
 #include "events/RynEventCollection.h"
@@ -97,13 +98,17 @@ class TItemSearch {
     return nullptr;
   }
 
+  // The reader tells collections apart by address, so each one read stays alive as long as
+  // the reader: a new one in the place of a freed one would read as the same collection twice.
   TIntfPtr<IOrbSchedule> SearchCollection() {
-    TRynEventCollection events(nullptr);
+    TRynEventCollection& events =
+        *FCollections.emplace_back(std::make_unique<TRynEventCollection>(nullptr));
     FReader.ReadCollection(events);
     TRynEventCollectionItem* item = FindItem(events, FName);
     return item ? item->Schedule() : nullptr;
   }
 
+  std::vector<std::unique_ptr<TRynEventCollection>> FCollections;
   TReader FReader;
   const std::optional<std::string>& FName;
 };

@@ -11,6 +11,8 @@ extern std::string rsstop;                           // "Stop"
 extern std::string rseinvalidschedulesettingsfound;  // "Invalid schedule settings found."
 extern std::string rsevalueoutofrange;               // "%s is out of range"
 extern std::string rsenodatetime;                    // "A date or time holds no value (NULL)"
+extern std::string rscountingmissed;                 // "Counting missed events: %u"
+extern std::string rsearlierlinesdropped;            // "(%zu earlier lines dropped)"
 }  // namespace ryndsgnconsts
 
 }  // namespace orb

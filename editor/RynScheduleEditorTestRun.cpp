@@ -1,5 +1,6 @@
 // The test run in the editor dialog: Run stores the settings into the dialog's own schedule
-// and lists its events in the log until the schedule ends or Stop is pressed.
+// and lists its events in the log until the schedule ends or Stop is pressed. While missed
+// events are counted the log shows how many so far, and Stop and the close box are handled.
 #include "editor/RynDsgnConsts.h"
 #include "editor/RynScheduleEditorForm.h"
 #include "engine/OrbScheduleTestRun.h"
@@ -28,6 +29,7 @@ void TFrmScheduleEditor::RunTest() {
         [this](std::string_view line) { FLog.Append(line); },
         [this] { return FTestRunning; },
         &TOrbApplication::ProcessMessages,
+        [this] { FLog.ShowCounting(static_cast<std::uint32_t>(FTestSchedule->TriggerCount())); },
     };
     RunScheduleTest(*FTestSchedule, ui->cxStartToday->isChecked(),
                     ui->cxCountMissedEvents->isChecked(), hooks);

@@ -27,6 +27,7 @@ TRynEventCollectionItem::TRynEventCollectionItem(TCollection* collection)
 
 TRynEventCollectionItem::~TRynEventCollectionItem() {
   TScheduleLock lock;
+  lock.Thread().ItemGone(*this);
   SetCollection(nullptr);
 }
 
@@ -51,10 +52,12 @@ void TRynEventCollectionItem::SetName(std::string_view value) {
 
 void TRynEventCollectionItem::SetSchedule(TIntfPtr<IOrbSchedule> schedule) {
   if (!schedule) throw Exception("An event item needs a schedule");
+  TScheduleLock lock;
   FSchedule = std::move(schedule);
 }
 
 void TRynEventCollectionItem::SetOnExecute(TScheduledEventExecute handler, std::string_view name) {
+  TScheduleLock lock;
   FOnExecute = std::move(handler);
   FOnExecuteName = name;
 }
@@ -62,6 +65,7 @@ void TRynEventCollectionItem::SetOnExecute(TScheduledEventExecute handler, std::
 void TRynEventCollectionItem::Assign(const TPersistent* source) {
   const auto* item = dynamic_cast<const TRynEventCollectionItem*>(source);
   if (!item) return TCollectionItem::Assign(source);
+  TScheduleLock lock;
   SetName(item->FName);
   FCountMissedEvents = item->FCountMissedEvents;
   FSchedule = item->FSchedule;
@@ -72,6 +76,7 @@ void TRynEventCollectionItem::Assign(const TPersistent* source) {
 bool TRynEventCollectionItem::MarkDueAt(const TTimeStamp& now) {
   if (FState != ersScheduled || CompareTimeStamps(now, NextDue()) < 0) return false;
   FState = ersDue;
+  Replan();
   return true;
 }
 
@@ -102,6 +107,7 @@ void TRynEventCollectionItem::RestoreRunState(const TTimeStamp& plannedStamp,
                                               const TTimeStamp& snoozeStamp,
                                               const TEventSnoozeSpan& snoozeSpan,
                                               const TEventScheduleRecord& settings) {
+  TScheduleLock lock;
   ApplyScheduleRecord(*FSchedule, settings);
   FSchedule->RestoreState(plannedStamp, triggerCount, dayCount);
   FPlannedStamp = plannedStamp;
@@ -123,6 +129,17 @@ void TRynEventCollectionItem::StoreRunState(TTimeStamp& plannedStamp, std::int32
   dayCount = FSchedule->DayCount();
   snoozeStamp = FSnoozeStamp;
   snoozeSpan = FSnoozeSpan;
+}
+
+void TRynEventCollectionItem::Plan(const TTimeStamp& planned, const TTimeStamp& snooze) {
+  TTimeStamp storedPlan;
+  TTimeStamp storedSnooze;
+  std::int32_t triggerCount = 0;
+  std::int32_t dayCount = 0;
+  TEventSnoozeSpan span{};
+  TEventScheduleRecord settings{};
+  StoreRunState(storedPlan, triggerCount, dayCount, storedSnooze, span, settings);
+  RestoreRunState(planned, triggerCount, dayCount, snooze, span, settings);
 }
 
 void TRynEventCollectionItem::DefineScheduleValues(TFiler& filer) {
@@ -147,6 +164,11 @@ std::string TRynEventCollectionItem::DefaultName(TCollection* collection) const 
 
 void TRynEventCollectionItem::SettleState() {
   FState = IsNullTimeStamp(NextDue()) ? ersFinished : ersScheduled;
+  Replan();
+}
+
+void TRynEventCollectionItem::Replan() {
+  if (TScheduleThread* thread = CurrentScheduleThread()) thread->Replan(*this);
 }
 
 }  // namespace orb

@@ -4,7 +4,9 @@
 //
 // Items are created and destroyed on the GUI thread, both under the schedule thread's lock
 // (the first one creates the thread); they are fired on the schedule thread while it holds
-// that lock. A new item never fires until RestoreRunState has scheduled it.
+// that lock. A new item never fires until RestoreRunState has scheduled it. Whatever the
+// thread reads while it fires (the run state and stamps, the schedule, the handler) is
+// changed under the lock, and every change of the run state or NextDue tells the thread.
 #pragma once
 
 #include <cstdint>
@@ -88,6 +90,9 @@ class TRynEventCollectionItem : public TCollectionItem {
                                std::int32_t dayCount, const TTimeStamp& snoozeStamp,
                                const TEventSnoozeSpan& snoozeSpan,
                                const TEventScheduleRecord& settings);
+  // Plans the item at `planned` with `snooze` pending, keeping its schedule's settings and
+  // counters and its snooze span: RestoreRunState with what StoreRunState hands out.
+  void Plan(const TTimeStamp& planned, const TTimeStamp& snooze = NullTimeStamp());
   // Hands out the same values; `settings` is filled in place (fields the schedule's kind
   // does not use keep what the caller put there).
   virtual void StoreRunState(TTimeStamp& plannedStamp, std::int32_t& triggerCount,
@@ -101,6 +106,7 @@ class TRynEventCollectionItem : public TCollectionItem {
  private:
   std::string DefaultName(TCollection* collection) const;
   void SettleState();
+  void Replan();
 
   bool FCountMissedEvents = false;
   std::string FName;

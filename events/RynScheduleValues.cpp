@@ -408,7 +408,7 @@ std::string ScheduleValueText(const TScheduleValue& value) {
     out = *b ? "True" : "False";
   } else {
     const TScheduleWeekDays days = std::get<TScheduleWeekDays>(value);
-    out = "[";
+    out.push_back('[');
     for (std::size_t d = 0; d < WeekDayNames().size(); ++d) {
       if (!days.Contains(static_cast<TScheduleWeekDay>(d))) continue;
       if (out.size() > 1) out += ", ";

@@ -3,8 +3,13 @@
 // read back is applied to a schedule. The stream hook of the event items and the orbsched
 // command both go through these functions, so the rules live here alone.
 //
-//   for (std::size_t k : ScheduleKeysWritten(*s)) write(ScheduleKeys[k].Name, ScheduleValue(*s,
-//   k)); ApplyScheduleValueText(*s, "Weekly_DaysOfWeek", "[swdMonday, swdFriday]");
+//   // Each key the schedule calls for, with its value's text (write: the caller's output).
+//   const std::array<bool, ScheduleKeyCount> written = ScheduleKeysWritten(*s);
+//   for (std::size_t k = 0; k < ScheduleKeyCount; ++k)
+//     if (written[k]) write(ScheduleKeys[k].Name, ScheduleValueText(ScheduleValue(*s, k)));
+//   // A value read back as text; the week days need a weekly schedule.
+//   ApplyScheduleValueText(*s, "RecurringType", "srkWeekly");
+//   ApplyScheduleValueText(*s, "Weekly_DaysOfWeek", "[swdMonday, swdFriday]");
 #pragma once
 
 #include <array>
