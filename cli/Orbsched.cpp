@@ -9,9 +9,12 @@
 #include "cli/CommandError.h"
 #include "cli/CommandLine.h"
 #include "cli/Help.h"
+#include "cli/RRuleExport.h"
+#include "cli/RRuleImport.h"
 #include "cli/ScheduleFromFile.h"
 #include "cli/ScheduleFromValues.h"
 #include "cli/ScheduleRun.h"
+#include "engine/OrbScheduleDescription.h"
 #include "toolkit/OrbVersion.h"
 
 namespace orb {
@@ -42,6 +45,7 @@ void Report(std::FILE* err, std::string_view text) {
 
 TIntfPtr<IOrbSchedule> MakeSchedule(const TRunOptions& run) {
   if (run.File) return ScheduleFromFile(*run.File, run.Item);
+  if (run.RRule) return ScheduleFromRRule(*run.RRule);
   return ScheduleFromValues(run.Values);
 }
 
@@ -52,7 +56,35 @@ int ReportOutput(const TRunOutcome& outcome, std::FILE* err) {
   return ExitFailed;
 }
 
-int Run(const TRunOptions& run, std::FILE* out, std::FILE* err) {
+// The whole text at once; a failed write is reported as for a run.
+int Print(std::string_view text, std::FILE* out, std::FILE* err) {
+  errno = 0;
+  if (std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0)
+    return ExitRun;
+  return ReportOutput({0, errno != 0 ? errno : EIO}, err);
+}
+
+// The sentence, and on a second line why the schedule never fires when it does not.
+std::string DescriptionLines(IOrbSchedule& schedule) {
+  const TScheduleDescription description = DescribeSchedule(schedule);
+  std::string text = description.Sentence + "\n";
+  if (!description.NeverFires.empty()) text += description.NeverFires + "\n";
+  return text;
+}
+
+int PrintSchedule(TCommandAction action, IOrbSchedule& schedule, std::FILE* out, std::FILE* err) {
+  std::string text;
+  try {
+    text = action == TCommandAction::Describe ? DescriptionLines(schedule)
+                                              : ScheduleToRRuleText(schedule);
+  } catch (const ECommandError& e) {
+    Report(err, e.Message());
+    return ExitRefused;
+  }
+  return Print(text, out, err);
+}
+
+int Run(TCommandAction action, const TRunOptions& run, std::FILE* out, std::FILE* err) {
   std::optional<TFixedClock> clock;
   if (run.Now) clock.emplace(*run.Now);
   TIntfPtr<IOrbSchedule> schedule;
@@ -62,21 +94,16 @@ int Run(const TRunOptions& run, std::FILE* out, std::FILE* err) {
     Report(err, e.Message());
     return ExitRefused;
   }
+  if (action != TCommandAction::Run) return PrintSchedule(action, *schedule, out, err);
   try {
     return ReportOutput(
-        PrintScheduleRun(*schedule, {run.StartToday, run.CountMissed, run.Max}, out), err);
+        PrintScheduleRun(*schedule, {run.StartToday, run.CountMissed, run.Max, run.Format}, out),
+        err);
   } catch (const Exception& e) {
     std::fflush(out);
     Report(err, "run stopped: " + e.Message());
     return ExitFailed;
   }
-}
-
-int Print(std::string_view text, std::FILE* out, std::FILE* err) {
-  errno = 0;
-  if (std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0)
-    return ExitRun;
-  return ReportOutput({0, errno != 0 ? errno : EIO}, err);
 }
 
 }  // namespace
@@ -92,7 +119,7 @@ int RunOrbsched(std::span<const std::string_view> args, std::FILE* out, std::FIL
   if (line.Action == TCommandAction::Help) return Print(HelpText(), out, err);
   if (line.Action == TCommandAction::Version)
     return Print("orbsched " ORB_VERSION_STRING "\n", out, err);
-  return Run(line.Run, out, err);
+  return Run(line.Action, line.Run, out, err);
 }
 
 }  // namespace orb

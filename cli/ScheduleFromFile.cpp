@@ -31,19 +31,29 @@ struct TFileCloser {
 // as /dev/zero must not fill the memory.
 constexpr std::size_t MaxFormFileSize = 64u << 20;
 
+// The path "-" stands for standard input.
+constexpr std::string_view StandardInputPath = "-";
+
+std::string SourceName(const std::string& path) {
+  return path == StandardInputPath ? "standard input" : path;
+}
+
 std::string ReadWholeFile(const std::string& path) {
   errno = 0;
-  std::unique_ptr<std::FILE, TFileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) throw ECommandError(path, std::strerror(errno));
+  const bool standardInput = path == StandardInputPath;
+  std::unique_ptr<std::FILE, TFileCloser> file(standardInput ? nullptr
+                                                             : std::fopen(path.c_str(), "rb"));
+  std::FILE* source = standardInput ? stdin : file.get();
+  if (!source) throw ECommandError(path, std::strerror(errno));
   std::string content;
   char buffer[65536];
   std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+  while ((got = std::fread(buffer, 1, sizeof buffer, source)) > 0) {
     if (content.size() + got > MaxFormFileSize)
-      throw ECommandError(path, "larger than 64 MiB, which no form file is");
+      throw ECommandError(SourceName(path), "larger than 64 MiB, which no form file is");
     content.append(buffer, got);
   }
-  if (std::ferror(file.get())) throw ECommandError(path, std::strerror(errno));
+  if (std::ferror(source)) throw ECommandError(SourceName(path), std::strerror(errno));
   return content;
 }
 
@@ -127,19 +137,20 @@ TIntfPtr<IOrbSchedule> SearchItem(const std::string& binary, const std::string& 
 
 TIntfPtr<IOrbSchedule> ScheduleFromFile(const std::string& path,
                                         const std::optional<std::string>& item) {
+  const std::string name = SourceName(path);
   std::string binary;
   try {
     binary = ObjectTextToBinary(ReadWholeFile(path));
   } catch (const EParserError& e) {
-    throw ECommandError(path, e.Message());
+    throw ECommandError(name, e.Message());
   }
   TIntfPtr<IOrbSchedule> schedule;
   {
     TScheduleThreadFinisher finisher;
-    schedule = SearchItem(binary, path, item);
+    schedule = SearchItem(binary, name, item);
   }
   if (!schedule)
-    throw ECommandError(path, item ? "no event item named '" + *item + "'" : "no event item");
+    throw ECommandError(name, item ? "no event item named '" + *item + "'" : "no event item");
   return schedule;
 }
 

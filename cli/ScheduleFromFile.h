@@ -8,9 +8,9 @@
 
 namespace orb {
 
-// Reads the file and returns the schedule of its first event item, or of the item whose Name
-// is `item`. A file that cannot be read, does not parse, or has no such item raises
-// ECommandError naming the file.
+// Reads the file (standard input for the path "-") and returns the schedule of its first event
+// item, or of the item whose Name is `item`. A file that cannot be read, does not parse, or has no
+// such item raises ECommandError naming the file.
 TIntfPtr<IOrbSchedule> ScheduleFromFile(const std::string& path,
                                         const std::optional<std::string>& item);
 

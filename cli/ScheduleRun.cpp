@@ -28,7 +28,12 @@ TRunOutcome PrintScheduleRun(IOrbSchedule& schedule, const TRunSettings& setting
   };
   TScheduleTestHooks hooks{
       [&](std::string_view line) {
-        if (WriteLine(out, line, outcome.WriteError)) ++outcome.Lines;
+        // The event just logged is the schedule's last one.
+        const std::string formatted =
+            settings.Format == TOutputFormat::Text
+                ? std::string(line)
+                : FormatEventLine(settings.Format, schedule, schedule.LastTriggered());
+        if (WriteLine(out, formatted, outcome.WriteError)) ++outcome.Lines;
       },
       keepRunning,
       [] {},

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "cli/OutputFormat.h"
 #include "engine/OrbSchedule.h"
 
 namespace orb {
@@ -13,6 +14,7 @@ struct TRunSettings {
   bool StartToday = true;
   bool CountMissed = true;
   std::optional<std::uint64_t> Max;  // no limit when empty
+  TOutputFormat Format = TOutputFormat::Text;
 };
 
 struct TRunOutcome {

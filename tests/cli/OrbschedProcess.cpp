@@ -44,8 +44,8 @@ std::string ReadFileAt(const std::string& path) {
   return text.str();
 }
 
-// Starts orbsched with stdin on /dev/null and stdout, stderr on the given descriptors.
-pid_t Spawn(const std::vector<std::string>& args, int outFd, int errFd) {
+// Starts orbsched with stdin on the file `inPath` and stdout, stderr on the given descriptors.
+pid_t Spawn(const std::vector<std::string>& args, int outFd, int errFd, const char* inPath) {
   std::vector<std::string> argv{ORBSCHED_PATH};
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<char*> pointers;
@@ -53,7 +53,7 @@ pid_t Spawn(const std::vector<std::string>& args, int outFd, int errFd) {
   pointers.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 0, inPath, O_RDONLY, 0);
   posix_spawn_file_actions_adddup2(&actions, outFd, 1);
   posix_spawn_file_actions_adddup2(&actions, errFd, 2);
   pid_t pid = 0;
@@ -77,11 +77,11 @@ int Wait(pid_t pid) {
 // stdout.
 template <class WhileRunning>
 TProcessResult RunWithStdout(const std::vector<std::string>& args, int outFd,
-                             WhileRunning whileRunning) {
+                             WhileRunning whileRunning, const char* inPath = "/dev/null") {
   std::string errPath;
   const int errFd = MakeTempFile(errPath);
   TProcessResult result;
-  const pid_t pid = Spawn(args, outFd, errFd);
+  const pid_t pid = Spawn(args, outFd, errFd, inPath);
   whileRunning(result);
   result.ExitCode = Wait(pid);
   ::close(errFd);
@@ -92,10 +92,11 @@ TProcessResult RunWithStdout(const std::vector<std::string>& args, int outFd,
 
 }  // namespace
 
-TProcessResult RunOrbsched(const std::vector<std::string>& args) {
+TProcessResult RunOrbsched(const std::vector<std::string>& args, const std::string& inputPath) {
   std::string outPath;
   const int outFd = MakeTempFile(outPath);
-  TProcessResult result = RunWithStdout(args, outFd, [](TProcessResult&) {});
+  TProcessResult result = RunWithStdout(
+      args, outFd, [](TProcessResult&) {}, inputPath.c_str());
   ::close(outFd);
   result.Out = ReadFileAt(outPath);
   ::unlink(outPath.c_str());

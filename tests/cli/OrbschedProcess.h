@@ -12,8 +12,10 @@ struct TProcessResult {
   int ExitCode = -1;  // the exit status, or -1 when the child did not exit normally
 };
 
-// Runs orbsched with `args` (after the program name); stdout and stderr are kept apart.
-TProcessResult RunOrbsched(const std::vector<std::string>& args);
+// Runs orbsched with `args` (after the program name) and standard input on the file
+// `inputPath`; stdout and stderr are kept apart.
+TProcessResult RunOrbsched(const std::vector<std::string>& args,
+                           const std::string& inputPath = "/dev/null");
 
 // Runs orbsched with stdout on a pipe of which only `keepBytes` bytes are read before the
 // read end is closed.
