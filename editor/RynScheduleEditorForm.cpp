@@ -39,6 +39,7 @@ TFrmScheduleEditor::TFrmScheduleEditor(QWidget* parent)
     }
   }
   FormCreate();
+  WatchSettings();
 }
 
 TFrmScheduleEditor::~TFrmScheduleEditor() = default;
@@ -88,6 +89,7 @@ void TFrmScheduleEditor::AppEventsIdle() {
   UpdateDayFrequencyControls();
   UpdateEndControls();
   UpdateTestControls();
+  UpdateSummary();
 }
 
 void TFrmScheduleEditor::UpdateKindPanels() {

@@ -121,6 +121,9 @@ class TFrmScheduleEditor : public TOrbForm {
   void RunTest();
   void PumpDuringRun();
   void OptionToggled() noexcept { FOptionsChanged = true; }
+  void WatchSettings();
+  void SettingsChanged() noexcept { FSummaryStale = true; }
+  void UpdateSummary();
   void ShowTestRunning(bool running);
 
   void LoadStart(IOrbSchedule& schedule);
@@ -150,6 +153,9 @@ class TFrmScheduleEditor : public TOrbForm {
 
   std::unique_ptr<Ui::TFrmScheduleEditor> ui;
   TIntfPtr<IOrbSchedule> FTestSchedule;
+  // The settings as they stand, for the summary line.
+  TIntfPtr<IOrbSchedule> FSummarySchedule;
+  bool FSummaryStale = true;
   TIntfPtr<IOrbSchedule> FSchedule;
   bool FTestRunning = false;
   TRynTestLog FLog;

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
                                             {"Load", RunLoadTests},
                                             {"Store", RunStoreTests},
                                             {"TestRun", RunTestRunTests},
-                                            {"OkButton", RunOkButtonTests}};
+                                            {"OkButton", RunOkButtonTests},
+                                            {"Summary", RunSummaryTests}};
   return RunQtTestGroups(Groups, argc, argv) == 0 ? 0 : 1;
 }
