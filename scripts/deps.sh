@@ -8,7 +8,6 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libical-dev
-  fp-compiler fp-units-rtl
 )
 
 missing=()

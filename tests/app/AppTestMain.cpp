@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
   TAppTestApplication app(argc, argv);
   int failures = 0;
   for (auto* run :
-       {RunStartupTests, RunTestFileTests, RunReferenceRoundTripTests, RunShutdownTests}) {
+       {RunStartupTests, RunTestFileTests, RunTestFileRoundTripTests, RunShutdownTests}) {
     failures += run(argc, argv);
   }
   return failures == 0 ? 0 : 1;
