@@ -1,10 +1,15 @@
 // The text of `orbsched --help`: usage, options, the schedule keys and examples.
 #include "cli/Help.h"
 
+#include <string>
+
+#include "events/RynScheduleValues.h"
+
 namespace orb {
 
-std::string_view HelpText() {
-  return R"(orbsched - print the events of a schedule, one line each:
+namespace {
+
+constexpr std::string_view Usage = R"(orbsched - print the events of a schedule, one line each:
   TriggerCount (DayCount): DD-MM-YYYY@HH:MM:SS.mmm
 
 Usage:
@@ -31,33 +36,32 @@ Options:
   --item NAME     with --file: the item whose Name is NAME
   --help          this text
 
-Keys and their values (names of values in any letter case):
-  StartDate            stamp 'YYYY/MM/DD HH:MM:SS.mmm' (quotes optional)
-  RecurringType        srkOneShot | srkDaily | srkWeekly | srkMonthly | srkYearly
-  EndType              sekNone | sekDate | sekTriggerCount | sekDayCount
-  EndDate              stamp, the last moment an event may fall on (with sekDate)
-  EndCount             integer: events (sekTriggerCount) or days (sekDayCount)
-  Freq_StartTime       integer: first event of a day, milliseconds after midnight
-  Freq_EndTime         integer: last possible event of a day, milliseconds after midnight
-  Freq_Interval        integer: milliseconds between events; 0 = once a day
-  Freq_Interval2       integer: 0 = every Freq_Interval; otherwise random distances
-                       between Freq_Interval and Freq_Interval2 milliseconds
-  Daily_EveryWeekDay   True | False: every Monday to Friday
-  Daily_Interval       integer: every N days (with Daily_EveryWeekDay=False)
-  Weekly_DaysOfWeek    set such as [swdMonday, swdFriday] (swdMonday .. swdSunday), or an
-                       integer of day bits: 1 Monday, 2 Tuesday .. 64 Sunday
-  Weekly_Interval      integer: every N-th week from the start day
-  Monthly_IndexKind    sikNone | sikDay | sikWeekDay | sikWeekendDay | sikMonday .. sikSunday
-  Monthly_IndexValue   integer: the N-th such day; negative counts from the month's end
-  Monthly_Day          integer 1 .. 31 (with sikNone)
-  Monthly_Interval     integer: every N-th month from the start month
-  Yearly_IndexKind     as Monthly_IndexKind
-  Yearly_IndexValue    as Monthly_IndexValue
-  Yearly_Day           as Monthly_Day
-  Yearly_Month         integer 1 .. 12
-  Yearly_Interval      integer: every N-th year from the start year
+Keys and their values (names of values in any letter case; integers in decimal, or '$'
+and hexadecimal digits as the stream's integer conversion reads them: Weekly_Interval=$10
+is 16):
+)";
 
-Exit status: 0 after a run (also when the reader closed the pipe); 2 when an argument, a
+constexpr std::size_t KeyColumn = 23;
+
+// One line per key from the table of schedule keys; a help text's further lines are
+// indented to the same column.
+std::string KeyLines() {
+  std::string lines;
+  for (const TScheduleKey& key : ScheduleKeys) {
+    lines += "  ";
+    lines += key.Name;
+    lines.append(KeyColumn - 2 - key.Name.size(), ' ');
+    for (const char c : key.Help) {
+      lines += c;
+      if (c == '\n') lines.append(KeyColumn, ' ');
+    }
+    lines += '\n';
+  }
+  return lines;
+}
+
+constexpr std::string_view Closing =
+    R"(Exit status: 0 after a run (also when the reader closed the pipe); 2 when an argument, a
 key, a value or the file is refused (one line on stderr, nothing on stdout); 1 when the run
 failed after it began or the output could not be written.
 
@@ -75,6 +79,12 @@ Examples:
         RecurringType=srkYearly Yearly_IndexKind=sikSunday Yearly_IndexValue=-1 \
         Yearly_Month=10 Freq_StartTime=43200000 Freq_Interval=0
 )";
+
+}  // namespace
+
+std::string_view HelpText() {
+  static const std::string text = std::string(Usage) + KeyLines() + "\n" + std::string(Closing);
+  return text;
 }
 
 }  // namespace orb
