@@ -9,6 +9,8 @@
 #include "cli/CommandError.h"
 #include "cli/CommandLine.h"
 #include "cli/Help.h"
+#include "cli/LineOutput.h"
+#include "cli/RunWatch.h"
 #include "cli/ScheduleFromFile.h"
 #include "cli/ScheduleFromValues.h"
 #include "cli/ScheduleRun.h"
@@ -61,11 +63,14 @@ int Run(const TRunOptions& run, std::FILE* out, std::FILE* err) {
     Report(err, e.Message());
     return ExitRefused;
   }
+  std::fflush(out);
+  TLineOutput lines(fileno(out));
   try {
+    TRunWatch watch(lines, fileno(err));
     return ReportOutput(
-        PrintScheduleRun(*schedule, {run.StartToday, run.CountMissed, run.Max}, out), err);
+        PrintScheduleRun(*schedule, {run.StartToday, run.CountMissed, run.Max}, lines, &watch),
+        err);
   } catch (const Exception& e) {
-    std::fflush(out);
     Report(err, "run stopped: " + e.Message());
     return ExitFailed;
   }
