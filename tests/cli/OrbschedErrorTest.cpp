@@ -58,6 +58,17 @@ const TErrorRow kErrorRows[] = {
     // A report stays on one line.
     {{"run", "Fo\no=1"}, "orbsched: Fo\\x0ao: Unknown schedule value Fo\\x0ao"},
     {{"run", "--file", "a\r\tb"}, "orbsched: a\\x0d\\x09b: No such file or directory"},
+    // Whatever a terminal could act on is shown escaped: C0, ESC, DEL, C1 (the CSI U+009B
+    // too), bytes that are no UTF-8; other characters stay.
+    {{"run", "K\x1b[2J\x7f=1"}, "orbsched: K\\x1b[2J\\x7f: Unknown schedule value K\\x1b[2J\\x7f"},
+    {{"run",
+      "K\xc2\x9b"
+      "31m\xc2\x85=1"},
+     "orbsched: K\\u009b31m\\u0085: Unknown schedule value K\\u009b31m\\u0085"},
+    {{"run", "K\x9b\xff\xc3=1"},
+     "orbsched: K\\x9b\\xff\\xc3: Unknown schedule value K\\x9b\\xff\\xc3"},
+    {{"run", "--file", "caf\xc3\xa9 \xe2\x82\xac\xed\xa0\x80"},
+     "orbsched: caf\xc3\xa9 \xe2\x82\xac\\xed\\xa0\\x80: No such file or directory"},
     // The command line itself.
     {{}, "orbsched: command: missing; try orbsched --help"},
     {{"walk"}, "orbsched: walk: unknown command; try orbsched --help"},
