@@ -63,7 +63,8 @@ std::string KeyLines() {
 constexpr std::string_view Closing =
     R"(Exit status: 0 after a run (also when the reader closed the pipe); 2 when an argument, a
 key, a value or the file is refused (one line on stderr, nothing on stdout); 1 when the run
-failed after it began or the output could not be written.
+failed after it began or the output could not be written; 130 and 143 when SIGINT or
+SIGTERM ended the run (every line written is whole; SIGPIPE ends it with 0).
 
 Examples:
   Every weekday at 09:00, the next five:
