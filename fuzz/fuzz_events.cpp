@@ -39,10 +39,12 @@ class TFuzzEventForm : public TComponent {
 
 constexpr int EventsPerItem = 16;
 
+// As the test run goes: from the schedule's start, while the events lie on day 1 or later
+// (from an earlier moment the first step would count every event since the start).
 void RunEvents(IOrbSchedule& schedule) {
   schedule.Reset();
-  for (int i = 0; i < EventsPerItem; ++i)
-    if (IsNullTimeStamp(schedule.NextEvent(true))) return;
+  TTimeStamp event = schedule.NextEventAfter(schedule.StartDate(), true);
+  for (int i = 1; i < EventsPerItem && event.Date > 0; ++i) event = schedule.NextEvent(true);
 }
 
 std::string FormText(TFuzzEventForm& form) {
