@@ -6,7 +6,7 @@
 // them, an event collection of its own. The items of those collections hold only what an
 // event item streams (no schedule thread is involved), and each is looked at and dropped as
 // soon as it is read, so reading costs little more than the file itself, however many items
-// it holds.
+// it holds. The read ends with the collection that holds the item asked for.
 #include "cli/ScheduleFromFile.h"
 
 #include <cerrno>
@@ -60,6 +60,9 @@ struct TItemSearch {
     if (!Found && (!Name || item.Name() == *Name)) Found = item.Schedule();
   }
 };
+
+// Ends the read once the collection that holds the item is read.
+struct TItemFound {};
 
 // A value the schedule refused, named by its key.
 class EValueRefused : public Exception {
@@ -143,6 +146,7 @@ class TFormObject : public TComponent {
     FCollections.push_back(std::make_unique<TSearchedCollection>(this, FSearch));
     reader.ReadCollection(*FCollections.back());
     FCollections.back()->Finish();
+    if (FSearch.Found) throw TItemFound{};
   }
 
   TItemSearch& FSearch;
@@ -162,7 +166,10 @@ TIntfPtr<IOrbSchedule> SearchItem(std::string_view binary, const std::optional<s
   TFormObject form(nullptr, search, RootClassName(binary));
   TComponentClasses classes;
   classes.RegisterOthers(&TFormObject::CreateNested);
-  BinaryToComponent(binary, form, &classes);
+  try {
+    BinaryToComponent(binary, form, &classes);
+  } catch (const TItemFound&) {
+  }
   return search.Found;
 }
 
