@@ -166,6 +166,32 @@ TProcessResult RunOrbschedUntilSignal(const std::vector<std::string>& args, int 
   return result;
 }
 
+TProcessResult RunOrbschedUntilSignalWithTerminal(const std::vector<std::string>& args, int signal,
+                                                  int afterMilliseconds) {
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) Fail("posix_openpt");
+  const int terminal = ::open(::ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (terminal < 0) Fail("open the terminal");
+  std::string outPath;
+  const int outFd = MakeTempFile(outPath);
+  TProcessResult result;
+  const pid_t pid = Spawn(args, outFd, terminal);
+  ::close(terminal);
+  ::usleep(static_cast<useconds_t>(afterMilliseconds) * 1000);
+  ::kill(pid, signal);
+  result.ExitCode = WaitOrKill(pid, 20);
+  // The child is gone: what it wrote waits on the master side.
+  ::fcntl(master, F_SETFL, O_NONBLOCK);
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(master, buffer, sizeof buffer)) > 0;)
+    result.Err.append(buffer, static_cast<std::size_t>(got));
+  ::close(master);
+  ::close(outFd);
+  result.Out = ReadFileAt(outPath);
+  ::unlink(outPath.c_str());
+  return result;
+}
+
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);

@@ -28,6 +28,10 @@ TProcessResult RunOrbschedInto(const std::vector<std::string>& args, const std::
 TProcessResult RunOrbschedUntilSignal(const std::vector<std::string>& args, int signal,
                                       int afterMilliseconds);
 
+// The same with stderr on a terminal (a pseudo-terminal whose output lands in Err).
+TProcessResult RunOrbschedUntilSignalWithTerminal(const std::vector<std::string>& args, int signal,
+                                                  int afterMilliseconds);
+
 // The lines of a text, without their line ends.
 std::vector<std::string> Lines(const std::string& text);
 

@@ -74,6 +74,19 @@ TEST(OrbschedSignals, EndALongComputationAtOnceAfterSayingWhatItDoes) {
       << result.Err;
 }
 
+// On a terminal the line is rewritten in place each second, and ended before the exit.
+TEST(OrbschedSignals, OnATerminalTheProgressLineIsRewrittenInPlace) {
+  const TProcessResult result = RunOrbschedUntilSignalWithTerminal(LongCatchUp, SIGINT, 2600);
+  EXPECT_EQ(result.ExitCode, 130) << result.Err;
+  EXPECT_EQ(result.Out, "");
+  const std::string line =
+      "orbsched: finding the first event after now, counting the events since the start ";
+  // The terminal turns the final line end into CR LF.
+  EXPECT_TRUE(std::regex_match(result.Err,
+                               std::regex("(\\r" + line + "\\(\\d s so far\\)\x1b\\[K){1,3}\r?\n")))
+      << result.Err;
+}
+
 TEST(OrbschedSignals, AShortRunSaysNothingOfItsProgress) {
   const TProcessResult result =
       RunOrbsched({"run", "--from-start", "--max", "3", "RecurringType=srkDaily"});
