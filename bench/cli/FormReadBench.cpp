@@ -1,23 +1,49 @@
 // orbsched's search of a form with 1,000,000 event items for the last one: the time, and
 // the memory it holds at most while reading, per item (heap_bytes_per_item) beside the
-// size of the form's text per item (file_bytes_per_item).
+// size of the form's text per item (file_bytes_per_item). For comparison, the same form
+// read whole into a form's collection of event items, as a program reads it back (100,000
+// items: each is kept with its schedule).
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "bench/alloc/CountingAllocator.h"
 #include "cli/ScheduleFromFile.h"
+#include "events/RynEventCollection.h"
+#include "events/RynScheduleThread.h"
+#include "toolkit/Component.h"
+#include "toolkit/Filer.h"
+#include "toolkit/ObjectText.h"
+#include "toolkit/PublishedProperties.h"
 
 namespace orb {
 
 namespace {
 
 constexpr int kItems = 1'000'000;
+constexpr int kWholeItems = 100'000;
+
+// A form that publishes its events as `coll`, as the test application's form does.
+class TEventForm : public TComponent {
+ public:
+  TEventForm() : TComponent(nullptr) {}
+  std::string_view ClassName() const override { return "TForm1"; }
+  const TPublishedProperties& Properties() const override {
+    static const TPublishedProperties props(
+        &TComponent::ClassProperties(),
+        {TPublished<TEventForm>::Collection<&TEventForm::coll>("coll")});
+    return props;
+  }
+  TRynEventCollection* coll() const { return FEvents.get(); }
+
+ private:
+  std::unique_ptr<TRynEventCollection> FEvents = std::make_unique<TRynEventCollection>(this);
+};
 
 // Items of mixed kinds as the test application writes them, named e0, e1, ...
-std::string FormText() {
-  std::string text = "object Form1: TForm1\n  Left = 572\n  Caption = 'Form1'\n  coll = <  ";
-  for (int i = 0; i < kItems; ++i) {
+std::string FormText(int items) {
+  std::string text = "object Form1: TForm1\n  coll = <  ";
+  for (int i = 0; i < items; ++i) {
     text += "\n    item\n      Name = 'e" + std::to_string(i) +
             "'\n      StartDate = '2013/05/07 14:03:09.000'\n";
     if (i % 2 == 1)
@@ -26,13 +52,13 @@ std::string FormText() {
           "      Freq_StartTime = 30600000\n      Freq_EndTime = 86399999\n"
           "      Freq_Interval = 0\n      Freq_Interval2 = 0\n"
           "      Weekly_DaysOfWeek = [swdMonday, swdFriday]\n      Weekly_Interval = 2\n";
-    text += i + 1 < kItems ? "    end  " : "    end>";
+    text += i + 1 < items ? "    end  " : "    end>";
   }
   return text + "\nend\n";
 }
 
 void BM_FindLastItemOfAMillion(benchmark::State& state) {
-  const std::string text = FormText();
+  const std::string text = FormText(kItems);
   const std::string last = "e" + std::to_string(kItems - 1);
   std::uint64_t peak = 0;
   for (auto _ : state) {
@@ -46,6 +72,26 @@ void BM_FindLastItemOfAMillion(benchmark::State& state) {
   state.counters["heap_bytes_per_item"] = static_cast<double>(peak) / kItems;
 }
 BENCHMARK(BM_FindLastItemOfAMillion)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ReadAllOfAHundredThousand(benchmark::State& state) {
+  const std::string text = FormText(kWholeItems);
+  std::uint64_t peak = 0;
+  for (auto _ : state) {
+    const std::uint64_t before = LiveBytes();
+    ResetPeakBytes();
+    {
+      TEventForm form;
+      BinaryToComponent(ObjectTextToBinary(text), form);
+      benchmark::DoNotOptimize(form.coll()->Count());
+    }
+    peak = PeakBytes() - before;
+  }
+  FinishScheduleThread();
+  state.counters["items"] = kWholeItems;
+  state.counters["file_bytes_per_item"] = static_cast<double>(text.size()) / kWholeItems;
+  state.counters["heap_bytes_per_item"] = static_cast<double>(peak) / kWholeItems;
+}
+BENCHMARK(BM_ReadAllOfAHundredThousand)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
