@@ -15,6 +15,7 @@
 #include "toolkit/Filer.h"
 #include "toolkit/ObjectText.h"
 #include "toolkit/PublishedProperties.h"
+#include "toolkit/SysUtils.h"
 
 namespace orb {
 
@@ -44,8 +45,8 @@ class TEventForm : public TComponent {
 std::string FormText(int items) {
   std::string text = "object Form1: TForm1\n  coll = <  ";
   for (int i = 0; i < items; ++i) {
-    text += "\n    item\n      Name = 'e" + std::to_string(i) +
-            "'\n      StartDate = '2013/05/07 14:03:09.000'\n";
+    text +=
+        Format("\n    item\n      Name = 'e%d'\n      StartDate = '2013/05/07 14:03:09.000'\n", i);
     if (i % 2 == 1)
       text +=
           "      RecurringType = srkWeekly\n      EndType = sekNone\n"
@@ -59,7 +60,7 @@ std::string FormText(int items) {
 
 void BM_FindLastItemOfAMillion(benchmark::State& state) {
   const std::string text = FormText(kItems);
-  const std::string last = "e" + std::to_string(kItems - 1);
+  const std::string last = Format("e%d", kItems - 1);
   std::uint64_t peak = 0;
   for (auto _ : state) {
     const std::uint64_t before = LiveBytes();

@@ -14,6 +14,7 @@
 #include "toolkit/Filer.h"
 #include "toolkit/ObjectText.h"
 #include "toolkit/PublishedProperties.h"
+#include "toolkit/SysUtils.h"
 
 namespace orb {
 
@@ -171,18 +172,18 @@ TEST(OrbschedFile, RefusesFilesThatDoNotHoldTheItem) {
 
 // An item in the text form: its name and a one-shot start on 7 May 2013 at `hour`.
 std::string Item(const std::string& name, int hour) {
-  return "    item\n      Name = '" + name + "'\n      StartDate = '2013/05/07 " +
-         (hour < 10 ? "0" : "") + std::to_string(hour) + ":00:00.000'\n    end";
+  return Format(
+      "    item\n      Name = '%s'\n      StartDate = '2013/05/07 %.2d:00:00.000'\n    end",
+      name.c_str(), hour);
 }
 std::string Coll(const std::string& prop, const std::vector<std::string>& items) {
-  if (items.empty()) return "  " + prop + " = <>\n";
-  std::string text = "  " + prop + " = <";
-  for (const std::string& item : items) text += "\n" + item;
-  return text + ">\n";
+  if (items.empty()) return Format("  %s = <>\n", prop.c_str());
+  std::string text = Format("  %s = <", prop.c_str());
+  for (const std::string& item : items) text.append("\n").append(item);
+  return text.append(">\n");
 }
 std::string Line(int hour) {
-  return "00001 (0001): 07-05-2013@" + std::string(hour < 10 ? "0" : "") + std::to_string(hour) +
-         ":00:00.000";
+  return Format("00001 (0001): 07-05-2013@%.2d:00:00.000", hour);
 }
 
 struct TShapeRow {
@@ -236,8 +237,8 @@ TEST(OrbschedFile, FindsTheItemInAnyCollectionOfTheForm) {
 // Reading a form makes no schedule thread, and keeps none of the items it passes.
 TEST(OrbschedFile, ReadingAFormMakesNoScheduleThread) {
   std::vector<std::string> items;
-  for (int i = 0; i < 50; ++i) items.push_back(Item("i" + std::to_string(i), i % 24));
-  const std::string text = "object Form1: TForm1\n" + Coll("coll", items) + "end\n";
+  for (int i = 0; i < 50; ++i) items.push_back(Item(Format("i%d", i), i % 24));
+  const std::string text = Format("object Form1: TForm1\n%send\n", Coll("coll", items).c_str());
   const TIntfPtr<IOrbSchedule> schedule = ScheduleFromFormText(text, "form", "i30");
   ASSERT_TRUE(schedule);
   EXPECT_EQ(schedule->StartDate().Time, 6 * 3'600'000);

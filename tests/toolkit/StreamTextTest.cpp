@@ -201,8 +201,8 @@ TEST(StreamText, MalformedTextNamesTheProblemAndWhere) {
 // A length byte of $F0 or more would read as a prefix byte: a long class name gets a prefix.
 TEST(StreamText, ClassNamesOf240BytesOrMoreGetAPrefixAndReadBack) {
   for (std::size_t size : {239u, 240u, 255u}) {
-    const std::string className = "T" + std::string(size - 1, 'c');
-    const std::string text = "object X: " + className + "\nend\n";
+    std::string text = "object X: T";
+    text.append(size - 1, 'c').append("\nend\n");
     const std::string binary = ObjectTextToBinary(text);
     EXPECT_EQ(binary[4] == '\xF0', size >= 240) << size;
     EXPECT_EQ(ObjectBinaryToText(binary), text) << size;
