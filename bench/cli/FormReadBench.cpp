@@ -9,12 +9,7 @@
 
 #include "bench/alloc/CountingAllocator.h"
 #include "cli/ScheduleFromFile.h"
-#include "events/RynEventCollection.h"
-#include "events/RynScheduleThread.h"
-#include "toolkit/Component.h"
-#include "toolkit/Filer.h"
-#include "toolkit/ObjectText.h"
-#include "toolkit/PublishedProperties.h"
+#include "tests/events/EventHolder.h"
 #include "toolkit/SysUtils.h"
 
 namespace orb {
@@ -24,26 +19,9 @@ namespace {
 constexpr int kItems = 1'000'000;
 constexpr int kWholeItems = 100'000;
 
-// A form that publishes its events as `coll`, as the test application's form does.
-class TEventForm : public TComponent {
- public:
-  TEventForm() : TComponent(nullptr) {}
-  std::string_view ClassName() const override { return "TForm1"; }
-  const TPublishedProperties& Properties() const override {
-    static const TPublishedProperties props(
-        &TComponent::ClassProperties(),
-        {TPublished<TEventForm>::Collection<&TEventForm::coll>("coll")});
-    return props;
-  }
-  TRynEventCollection* coll() const { return FEvents.get(); }
-
- private:
-  std::unique_ptr<TRynEventCollection> FEvents = std::make_unique<TRynEventCollection>(this);
-};
-
 // Items of mixed kinds as the test application writes them, named e0, e1, ...
 std::string FormText(int items) {
-  std::string text = "object Form1: TForm1\n  coll = <  ";
+  std::string text = "object Form1: TEventHolder\n  coll = <  ";
   for (int i = 0; i < items; ++i) {
     text +=
         Format("\n    item\n      Name = 'e%d'\n      StartDate = '2013/05/07 14:03:09.000'\n", i);
@@ -81,9 +59,9 @@ void BM_ReadAllOfAHundredThousand(benchmark::State& state) {
     const std::uint64_t before = LiveBytes();
     ResetPeakBytes();
     {
-      TEventForm form;
-      BinaryToComponent(ObjectTextToBinary(text), form);
-      benchmark::DoNotOptimize(form.coll()->Count());
+      TEventHolder form;
+      ReadHolderText(form, text);
+      benchmark::DoNotOptimize(form.Events()->Count());
     }
     peak = PeakBytes() - before;
   }
