@@ -1,10 +1,15 @@
 // The text of `orbsched --help`: usage, options, the schedule keys and examples.
 #include "cli/Help.h"
 
+#include <string>
+
+#include "events/RynScheduleValues.h"
+
 namespace orb {
 
-std::string_view HelpText() {
-  return R"(orbsched - the events of a schedule, the schedule in words, and as an iCalendar rule
+namespace {
+
+constexpr std::string_view Usage = R"(orbsched - the events of a schedule, the schedule in words, and as an iCalendar rule
 
 Usage:
   orbsched run [--now STAMP] [--from-start] [--no-missed] [--max N] [--format FORM] SOURCE
@@ -40,9 +45,8 @@ SOURCE is one of:
 Options:
   --now STAMP     the clock stands still at this local time; default: the machine's clock
   --from-start    begin with the schedule's first event, not with the first one after now
-  --no-missed     do not count the events before now; they are counted by default, one
-                  step per event since the start, which takes long for a schedule with
-                  events every few milliseconds that started long ago
+  --no-missed     do not count the events before now; they are counted by default (at
+                  once for times on a grid; one step per event for random distances)
   --max N         stop after N lines (N >= 1); default: until the schedule ends
   --format FORM   text (the lines above, the default), iso (2024-03-05T09:30:15.250, one
                   a line) or json (one object a line:
@@ -59,36 +63,36 @@ Values as typed here (a form file keeps the stored forms):
 Every field is range-checked: 25:00 is no time of day. Names of values are matched in any
 letter case; a mistyped key or name is answered with the nearest one.
 
-Keys and their values:
-  StartDate            STAMP
-  RecurringType        srkOneShot | srkDaily | srkWeekly | srkMonthly | srkYearly
-  EndType              sekNone | sekDate | sekTriggerCount | sekDayCount
-  EndDate              STAMP, the last moment an event may fall on (with sekDate)
-  EndCount             integer: events (sekTriggerCount) or days (sekDayCount)
-  Freq_StartTime       TIME: first event of a day
-  Freq_EndTime         TIME: last possible event of a day
-  Freq_Interval        DURATION between events; 0 = once a day
-  Freq_Interval2       DURATION: 0 = every Freq_Interval; otherwise random distances
-                       between Freq_Interval and Freq_Interval2
-  Daily_EveryWeekDay   True | False: every Monday to Friday
-  Daily_Interval       integer: every N days (with Daily_EveryWeekDay=False)
-  Weekly_DaysOfWeek    set such as [swdMonday, swdFriday] (swdMonday .. swdSunday), or an
-                       integer of day bits: 1 Monday, 2 Tuesday .. 64 Sunday
-  Weekly_Interval      integer: every N-th week from the start day
-  Monthly_IndexKind    sikNone | sikDay | sikWeekDay | sikWeekendDay | sikMonday .. sikSunday
-  Monthly_IndexValue   integer: the N-th such day; negative counts from the month's end
-  Monthly_Day          integer 1 .. 31 (with sikNone)
-  Monthly_Interval     integer: every N-th month from the start month
-  Yearly_IndexKind     as Monthly_IndexKind
-  Yearly_IndexValue    as Monthly_IndexValue
-  Yearly_Day           as Monthly_Day
-  Yearly_Month         integer 1 .. 12
-  Yearly_Interval      integer: every N-th year from the start year
+Keys and their values (names of values in any letter case; integers in decimal, or '$'
+and hexadecimal digits as the stream's integer conversion reads them: Weekly_Interval=$10
+is 16):
+)";
 
-Exit status: 0 after a run, a description or a rule (also when the reader closed the
+constexpr std::size_t KeyColumn = 23;
+
+// One line per key from the table of schedule keys; a help text's further lines are
+// indented to the same column.
+std::string KeyLines() {
+  std::string lines;
+  for (const TScheduleKey& key : ScheduleKeys) {
+    lines += "  ";
+    lines += key.Name;
+    lines.append(KeyColumn - 2 - key.Name.size(), ' ');
+    for (const char c : key.Help) {
+      lines += c;
+      if (c == '\n') lines.append(KeyColumn, ' ');
+    }
+    lines += '\n';
+  }
+  return lines;
+}
+
+constexpr std::string_view Closing =
+    R"(Exit status: 0 after a run, a description or a rule (also when the reader closed the
 pipe); 2 when an argument, a key, a value, the file or the rule is refused, or the schedule
 has no RRULE form (one line on stderr, nothing on stdout); 1 when the run failed after it
-began or the output could not be written.
+began or the output could not be written; 130 and 143 when SIGINT or SIGTERM ended the run
+(every line written is whole; SIGPIPE ends it with 0).
 
 Examples:
   Every weekday at 09:00, the next five:
@@ -105,6 +109,12 @@ Examples:
     orbsched run --from-start --max 3 --format json \
         --rrule "DTSTART:20241027T120000 RRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU"
 )";
+
+}  // namespace
+
+std::string_view HelpText() {
+  static const std::string text = std::string(Usage) + KeyLines() + "\n" + std::string(Closing);
+  return text;
 }
 
 }  // namespace orb

@@ -9,31 +9,42 @@
 #include "cli/CommandError.h"
 #include "cli/CommandLine.h"
 #include "cli/Help.h"
+#include "cli/LineOutput.h"
 #include "cli/RRuleExport.h"
 #include "cli/RRuleImport.h"
+#include "cli/RunWatch.h"
 #include "cli/ScheduleFromFile.h"
 #include "cli/ScheduleFromValues.h"
 #include "cli/ScheduleRun.h"
 #include "engine/OrbScheduleDescription.h"
 #include "toolkit/OrbVersion.h"
+#include "toolkit/SysUtils.h"
 
 namespace orb {
 
 namespace {
 
-// A report is one line, also when a key, a path or a file's text holds control characters:
-// those are shown as \xHH.
+// A report is one line, and safe to show: whatever a terminal could act on in a key, a path
+// or a file's text is shown escaped. Bytes of C0 controls, DEL and bytes that are no UTF-8 as
+// \xHH; C1 controls (U+0080 .. U+009F, U+009B among them) as \uHHHH. Other UTF-8 stays.
 std::string OneLine(std::string_view text) {
   std::string line;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte != 0x7f) {
-      line += c;
-    } else {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+  while (!text.empty()) {
+    const TUtf8Char c = DecodeUtf8(text);
+    char escaped[8];
+    if (c.Length == 0 || c.CodePoint < 0x20 || c.CodePoint == 0x7f) {
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned char>(text[0]));
       line += escaped;
+      text.remove_prefix(1);
+      continue;
     }
+    if (c.CodePoint >= 0x80 && c.CodePoint <= 0x9f) {
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c.CodePoint));
+      line += escaped;
+    } else {
+      line += text.substr(0, c.Length);
+    }
+    text.remove_prefix(c.Length);
   }
   return line;
 }
@@ -95,12 +106,15 @@ int Run(TCommandAction action, const TRunOptions& run, std::FILE* out, std::FILE
     return ExitRefused;
   }
   if (action != TCommandAction::Run) return PrintSchedule(action, *schedule, out, err);
+  std::fflush(out);
+  TLineOutput lines(fileno(out));
   try {
+    TRunWatch watch(lines, fileno(err));
     return ReportOutput(
-        PrintScheduleRun(*schedule, {run.StartToday, run.CountMissed, run.Max, run.Format}, out),
+        PrintScheduleRun(*schedule, {run.StartToday, run.CountMissed, run.Max, run.Format}, lines,
+                         &watch),
         err);
   } catch (const Exception& e) {
-    std::fflush(out);
     Report(err, "run stopped: " + e.Message());
     return ExitFailed;
   }

@@ -1,6 +1,7 @@
 // Reading the values people type, and the messages when they do not read.
 #include "cli/TypedValues.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <string>
@@ -114,8 +115,13 @@ TTimeStamp ParseTypedStamp(std::string_view quoted) {
 
 namespace {
 
-// A plain integer, with an optional plus sign; nullopt for any other text.
+// A plain integer, with an optional plus sign, or '$' and hexadecimal digits as the stream's
+// integer conversion reads them; nullopt for any other text.
 std::optional<std::int64_t> PlainInteger(std::string_view text) {
+  if (text.starts_with('$') && text.size() > 1 && text.size() <= 9 &&
+      std::all_of(text.begin() + 1, text.end(),
+                  [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }))
+    return StrToInt64(text);
   const std::string_view digits = text.starts_with('+') ? text.substr(1) : text;
   if (!AllDigits(digits) || digits.size() > 10) return std::nullopt;
   return Digits(digits, 0, digits.size());
@@ -317,7 +323,8 @@ void ApplyTypedValue(IOrbSchedule& schedule, std::string_view typedKey, std::str
   } catch (const EOrbScheduleError& e) {
     throw ECommandError(subject, e.Message());
   } catch (const Exception& e) {
-    throw ECommandError(subject, e.Message() + "; " + Expected(key.Name, key.Kind));
+    throw ECommandError(subject,
+                        e.Message() + "; " + Expected(key.Name, StreamValueKind(key.Kind)));
   }
 }
 

@@ -9,7 +9,6 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libqt6opengl6-dev
   libical-dev
-  fp-compiler fp-units-rtl
 )
 
 missing=()

@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
   TAppTestApplication app(argc, argv);
   static constexpr TQtTestGroup Groups[] = {{"Startup", RunStartupTests},
                                             {"TestFile", RunTestFileTests},
-                                            {"ReferenceRoundTrip", RunReferenceRoundTripTests},
+                                            {"TestFileRoundTrip", RunTestFileRoundTripTests},
                                             {"Shutdown", RunShutdownTests},
                                             {"Layout", RunLayoutTests},
                                             {"FormDescription", RunFormDescriptionTests}};

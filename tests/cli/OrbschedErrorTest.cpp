@@ -106,6 +106,16 @@ const TErrorRow kErrorRows[] = {
     // A report stays on one line.
     {{"run", "Fo\no=1"}, "orbsched: Fo\\x0ao: unknown schedule key"},
     {{"run", "--file", "a\r\tb"}, "orbsched: a\\x0d\\x09b: No such file or directory"},
+    // Whatever a terminal could act on is shown escaped: C0, ESC, DEL, C1 (the CSI U+009B
+    // too), bytes that are no UTF-8; other characters stay.
+    {{"run", "K\x1b[2J\x7f=1"}, "orbsched: K\\x1b[2J\\x7f: unknown schedule key"},
+    {{"run",
+      "K\xc2\x9b"
+      "31m\xc2\x85=1"},
+     "orbsched: K\\u009b31m\\u0085: unknown schedule key"},
+    {{"run", "K\x9b\xff\xc3=1"}, "orbsched: K\\x9b\\xff\\xc3: unknown schedule key"},
+    {{"run", "--file", "caf\xc3\xa9 \xe2\x82\xac\xed\xa0\x80"},
+     "orbsched: caf\xc3\xa9 \xe2\x82\xac\\xed\\xa0\\x80: No such file or directory"},
     // The command line itself.
     {{}, "orbsched: command: missing; try orbsched --help"},
     {{"walk"}, "orbsched: walk: unknown command; try orbsched --help"},

@@ -8,11 +8,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <type_traits>
 
 extern char** environ;
 
@@ -66,11 +68,29 @@ pid_t Spawn(const std::vector<std::string>& args, int outFd, int errFd, const ch
   return pid;
 }
 
+int ExitCodeOf(int status) {
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 int Wait(pid_t pid) {
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0)
     if (errno != EINTR) Fail("waitpid");
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return ExitCodeOf(status);
+}
+
+// Waits at most `seconds` for the child, then kills it.
+int WaitOrKill(pid_t pid, int seconds) {
+  for (int tick = 0; tick < seconds * 100; ++tick) {
+    int status = 0;
+    const pid_t done = ::waitpid(pid, &status, WNOHANG);
+    if (done == pid) return ExitCodeOf(status);
+    if (done < 0 && errno != EINTR) Fail("waitpid");
+    ::usleep(10'000);
+  }
+  ::kill(pid, SIGKILL);
+  Wait(pid);
+  return -1;
 }
 
 // Runs orbsched with stdout on `outFd` and stderr on a temporary file; the caller reads
@@ -82,8 +102,12 @@ TProcessResult RunWithStdout(const std::vector<std::string>& args, int outFd,
   const int errFd = MakeTempFile(errPath);
   TProcessResult result;
   const pid_t pid = Spawn(args, outFd, errFd, inPath);
-  whileRunning(result);
-  result.ExitCode = Wait(pid);
+  if constexpr (std::is_invocable_v<WhileRunning, TProcessResult&, pid_t>) {
+    result.ExitCode = whileRunning(result, pid);
+  } else {
+    whileRunning(result);
+    result.ExitCode = Wait(pid);
+  }
   ::close(errFd);
   result.Err = ReadFileAt(errPath);
   ::unlink(errPath.c_str());
@@ -125,6 +149,47 @@ TProcessResult RunOrbschedInto(const std::vector<std::string>& args, const std::
   if (outFd < 0) Fail("open " + path);
   TProcessResult result = RunWithStdout(args, outFd, [](TProcessResult&) {});
   ::close(outFd);
+  return result;
+}
+
+TProcessResult RunOrbschedUntilSignal(const std::vector<std::string>& args, int signal,
+                                      int afterMilliseconds) {
+  std::string outPath;
+  const int outFd = MakeTempFile(outPath);
+  TProcessResult result = RunWithStdout(args, outFd, [&](TProcessResult&, pid_t pid) {
+    ::usleep(static_cast<useconds_t>(afterMilliseconds) * 1000);
+    ::kill(pid, signal);
+    return WaitOrKill(pid, 20);
+  });
+  ::close(outFd);
+  result.Out = ReadFileAt(outPath);
+  ::unlink(outPath.c_str());
+  return result;
+}
+
+TProcessResult RunOrbschedUntilSignalWithTerminal(const std::vector<std::string>& args, int signal,
+                                                  int afterMilliseconds) {
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) Fail("posix_openpt");
+  const int terminal = ::open(::ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (terminal < 0) Fail("open the terminal");
+  std::string outPath;
+  const int outFd = MakeTempFile(outPath);
+  TProcessResult result;
+  const pid_t pid = Spawn(args, outFd, terminal, "/dev/null");
+  ::close(terminal);
+  ::usleep(static_cast<useconds_t>(afterMilliseconds) * 1000);
+  ::kill(pid, signal);
+  result.ExitCode = WaitOrKill(pid, 20);
+  // The child is gone: what it wrote waits on the master side.
+  ::fcntl(master, F_SETFL, O_NONBLOCK);
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(master, buffer, sizeof buffer)) > 0;)
+    result.Err.append(buffer, static_cast<std::size_t>(got));
+  ::close(master);
+  ::close(outFd);
+  result.Out = ReadFileAt(outPath);
+  ::unlink(outPath.c_str());
   return result;
 }
 

@@ -25,6 +25,15 @@ TProcessResult RunOrbschedIntoClosedPipe(const std::vector<std::string>& args,
 // Runs orbsched with stdout on the file `path` (such as /dev/full).
 TProcessResult RunOrbschedInto(const std::vector<std::string>& args, const std::string& path);
 
+// Runs orbsched with stdout on a file and sends it `signal` after `afterMilliseconds`. A
+// child that has not ended 20 seconds later is killed (ExitCode -1).
+TProcessResult RunOrbschedUntilSignal(const std::vector<std::string>& args, int signal,
+                                      int afterMilliseconds);
+
+// The same with stderr on a terminal (a pseudo-terminal whose output lands in Err).
+TProcessResult RunOrbschedUntilSignalWithTerminal(const std::vector<std::string>& args, int signal,
+                                                  int afterMilliseconds);
+
 // The lines of a text, without their line ends.
 std::vector<std::string> Lines(const std::string& text);
 

@@ -23,6 +23,11 @@ const std::string kMondayNoon = "--now=2024/03/04 12:00:00.000";
 const std::string kOnceAt9 = "Freq_StartTime=32400000";
 
 const TRunRow kRunRows[] = {
+    {"integers in $ hexadecimal: every 16th day ($10) at 09:00 ($1EE6280)",
+     {"--from-start", "--max", "2", "StartDate=2024/03/01 00:00:00.000", "RecurringType=srkDaily",
+      "Daily_EveryWeekDay=False", "Daily_Interval=$10", "Freq_StartTime=$1EE6280",
+      "Freq_Interval=0"},
+     {"00001 (0001): 01-03-2024@09:00:00.000", "00002 (0002): 17-03-2024@09:00:00.000"}},
     {"every weekday at 09:00, from now",
      {kMondayNoon, "--max", "5", "RecurringType=srkDaily", kOnceAt9, "Freq_Interval=0"},
      {"00001 (0001): 05-03-2024@09:00:00.000", "00002 (0002): 06-03-2024@09:00:00.000",

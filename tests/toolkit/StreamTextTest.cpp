@@ -226,6 +226,19 @@ TEST(StreamText, LimitsOnNestingAndNames) {
   EXPECT_NO_THROW(ObjectTextToBinary(fine));
 }
 
+// A value on its own parses and renders as after "p = " in a whole text (lists at the
+// indentation of a root's property); anything around it is refused.
+TEST(StreamText, OneValueOnItsOwn) {
+  for (const char* value :
+       {"'it''s'", "[swdMonday, swdFriday]", "$FF", "-12", "True", "srkDaily", "'caf'#233", "<>"}) {
+    const std::string binary = ObjectValueTextToBinary(value);
+    EXPECT_EQ(Hex(binary), ValueBytes(value)) << value;
+    EXPECT_EQ(ObjectValueBinaryToText(binary), Rendered(value)) << value;
+  }
+  for (const char* text : {"", "'open", "[swdMonday", "1 2", "True x", "[1]"})
+    EXPECT_THROW(ObjectValueTextToBinary(text), EParserError) << text;
+}
+
 }  // namespace
 
 }  // namespace orb
