@@ -10,8 +10,6 @@
 
 namespace orb {
 
-struct TMonthShape;
-
 class TOrbMonthlySchedule : public TOrbScheduleAggregate,
                             public TAggregatedObject<IOrbMonthlySchedule> {
  public:
@@ -52,8 +50,8 @@ class TOrbMonthlySchedule : public TOrbScheduleAggregate,
     }
     return distance % FInterval;
   }
-  // The scheduled day of a month of that shape (passed in registers).
-  int ScheduledDayIn(TMonthShape m) const;
+  // The scheduled day of a month of `days` days.
+  int ScheduledDayIn(std::int32_t year, int month, int days) const;
   // The day number of the scheduled day of the month `monthCount` (see MonthCount); the
   // month's year must lie within the calendar.
   std::int64_t ScheduledDayNumber(std::int64_t monthCount) const;

@@ -42,18 +42,19 @@ TEST(FormatTestLogLineTest, CountersDateAndClockTime) {
     std::int32_t triggers, days;
     const char* line;
   } cases[] = {
-      {At(2024, 3, 5, 9 * kHour + 30 * kMinute + 15 * kSecond + 250), 3, 2,
+      {Day(2024, 3, 5, 9 * kHour + 30 * kMinute + 15 * kSecond + 250), 3, 2,
        "00003 (0002): 05-03-2024@09:30:15.250"},
-      {At(2024, 3, 6), 1, 1, "00001 (0001): 06-03-2024@00:00:00.000"},
-      {At(2024, 12, 31, MSecsPerDay - 1), 123456, 12345, "123456 (12345): 31-12-2024@23:59:59.999"},
-      {At(1, 1, 1, 12 * kHour), 0, 0, "00000 (0000): 01-01-0001@12:00:00.000"},
+      {Day(2024, 3, 6), 1, 1, "00001 (0001): 06-03-2024@00:00:00.000"},
+      {Day(2024, 12, 31, MSecsPerDay - 1), 123456, 12345,
+       "123456 (12345): 31-12-2024@23:59:59.999"},
+      {Day(1, 1, 1, 12 * kHour), 0, 0, "00000 (0000): 01-01-0001@12:00:00.000"},
       // Years past 9999, and past what a 16-bit year holds, show as themselves.
-      {At(10000, 1, 1), 1, 1, "00001 (0001): 01-01-10000@00:00:00.000"},
-      {At(70000, 2, 29, 1), 2, 2, "00002 (0002): 29-02-70000@00:00:00.001"},
+      {Day(10000, 1, 1), 1, 1, "00001 (0001): 01-01-10000@00:00:00.000"},
+      {Day(70000, 2, 29, 1), 2, 2, "00002 (0002): 29-02-70000@00:00:00.001"},
   };
   for (const auto& c : cases) {
     schedule->RestoreState(c.event, c.triggers, c.days);
-    EXPECT_EQ(FormatTestLogLine(*schedule, c.event), c.line);
+    EXPECT_EQ(FormatTestLogLine(*schedule, c.event).View(), c.line);
   }
 }
 

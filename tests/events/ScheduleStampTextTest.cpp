@@ -75,7 +75,10 @@ TEST(ScheduleStampText, RefusesWhatDoesNotRead) {
       {"2013/05/07 14:03:09.abc", "\"abc\" is an invalid integer"},
       {"2023/02/29 00:00:00.000", "2023-2-29 is not a valid date specification"},
       {"2013/13/01 00:00:00.000", "2013-13-1 is not a valid date specification"},
-      {"2013/-1/01 00:00:00.000", "2013--1-1 is not a valid date specification"},
+      // The date conversion takes the month and the day as 16-bit unsigned numbers.
+      {"2013/-1/01 00:00:00.000", "2013-65535-1 is not a valid date specification"},
+      {"2024/01/-1 00:00:00.000", "2024-1-65535 is not a valid date specification"},
+      {"2024/-9/-3 00:00:00.000", "2024-65527-65533 is not a valid date specification"},
       {"2013/00/00 00:00:00.000", "2013-0-0 is not a valid date specification"},
       {"0000/01/00 00:00:00.000", "0-1-0 is not a valid date specification"},
   };
