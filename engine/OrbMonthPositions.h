@@ -27,8 +27,8 @@ struct TMonthShape {
 constexpr TMonthShape MonthShape(std::int32_t year, int month) {
   const int days = DaysInCivilMonth(year, month);
   if (days == 0) return {};
-  const int first = IsoWeekDay(CivilToDayNumber(year, month, 1));
-  return {days, first, (first + days - 2) % 7 + 1};
+  const std::int64_t firstDay = CivilToDayNumber(year, month, 1);
+  return {days, IsoWeekDay(firstDay), IsoWeekDay(firstDay + days - 1)};
 }
 
 // A day of the month, or 0 when it falls outside.

@@ -83,16 +83,17 @@ std::int64_t TOrbMonthlySchedule::ScheduledDayNumber(std::int64_t monthCount) co
   // with everything it was computed from.
   const std::int64_t year = YearOfMonthCount(monthCount);
   const int month = MonthOfMonthCount(monthCount);
-  if (FLastMonth.MonthCount != monthCount) {
+  const bool newMonth = FLastMonth.MonthCount != monthCount;
+  if (newMonth) {
     // The month after the last one begins where that one ends.
     const std::int64_t first = monthCount == FLastMonth.MonthCount + 1
                                    ? FLastMonth.FirstDay + FLastMonth.Days
                                    : CivilToDayNumber(year, month, 1);
     FLastMonth = {monthCount, first, DaysInCivilMonth(year, month)};
-    FLastScheduled.IndexKind = TScheduleIndexKind::sikNone;
-    FLastScheduled.Day = 0;  // no rule answered for this month yet
   }
-  if (!LastScheduledIsByTheRule()) {
+  // A new month has no answer yet (and the last answer is not read back, which would wait for
+  // the stores just made).
+  if (newMonth || !LastScheduledIsByTheRule()) {
     FLastScheduled = {FIndexKind, FIndexValue, FDay, 0};
     FLastScheduled.DayNumber =
         FLastMonth.FirstDay +
