@@ -27,7 +27,7 @@ constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) noexcept {
   return a / b - (a % b < 0 ? 1 : 0);
 }
 constexpr std::int64_t FloorMod(std::int64_t a, std::int64_t b) noexcept {
-  return a - FloorDiv(a, b) * b;
+  return a % b < 0 ? a % b + b : a % b;
 }
 
 namespace civil_detail {

@@ -87,6 +87,12 @@ const TRunRow kRunRows[] = {
     {"a one-shot schedule in the past shows nothing from now",
      {kMondayNoon, "StartDate=2024/03/01 10:00:00.000"},
      {}},
+    {"a start one millisecond before its midnight shows the day before",
+     {kMondayNoon, "--from-start", "StartDate=2013/05/07 00:00:00.-01"},
+     {"00001 (0001): 06-05-2013@23:59:59.999"}},
+    {"a start whose time runs past its day shows the next day",
+     {kMondayNoon, "--from-start", "StartDate=2013/05/07 25:00:00.000"},
+     {"00001 (0001): 08-05-2013@01:00:00.000"}},
 };
 
 TEST(OrbschedRun, PrintsTheEventsOfEachKind) {
