@@ -4,6 +4,7 @@
 
 #include "bench/alloc/CountingAllocator.h"
 #include "bench/engine/BenchScenarios.h"
+#include "engine/OrbScheduleTestRun.h"
 
 namespace orb {
 
@@ -46,6 +47,25 @@ void CatchUpOneWeek(benchmark::State& state) {
   state.counters["steps"] = static_cast<double>(s.TriggerCount());
 }
 
+// The test run's log lines of a scenario: each event computed and written as its line.
+void LogLines(benchmark::State& state, const TBenchScenario* scenario) {
+  auto schedule = MakeBenchSchedule(*scenario);
+  IOrbSchedule& s = *schedule;
+  std::uint64_t events = 0;
+  const std::uint64_t allocationsBefore = AllocationCount();
+  for (auto _ : state) {
+    s.Reset();
+    for (int i = 0; i < scenario->Events; ++i) {
+      const TTestLogLine line = FormatTestLogLine(s, s.NextEvent(false));
+      benchmark::DoNotOptimize(line.Text);
+    }
+    events += static_cast<std::uint64_t>(scenario->Events);
+  }
+  const std::uint64_t allocations = AllocationCount() - allocationsBefore;
+  ReportPerEvent(state, events);
+  ReportAllocations(state, events, allocations);
+}
+
 }  // namespace
 
 void RegisterEngineBenchmarks() {
@@ -54,6 +74,9 @@ void RegisterEngineBenchmarks() {
   }
   benchmark::RegisterBenchmark((std::string("Engine/") + CatchUpName).c_str(), CatchUpOneWeek)
       ->Unit(benchmark::kMillisecond);
+  for (const TBenchScenario& s : BenchScenarios) {
+    benchmark::RegisterBenchmark((std::string("LogLines/Engine/") + s.Name).c_str(), LogLines, &s);
+  }
 }
 
 }  // namespace orb
