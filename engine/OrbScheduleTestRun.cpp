@@ -18,20 +18,21 @@ TStampTimeParts SplitStampTime(const TTimeStamp& stamp) {
 
 TTestLogLine FormatTestLogLine(const IOrbSchedule& schedule, const TTimeStamp& event) {
   const TStampMoment moment = StampMoment(event);
-  const auto number = [](auto value) { return static_cast<std::uint64_t>(value); };
-  const TPaddedField fields[] = {
-      {static_cast<std::uint32_t>(schedule.TriggerCount()), 5, " ("},
-      {static_cast<std::uint32_t>(schedule.DayCount()), 4, "): "},
-      {number(moment.Date.Day), 2, "-"},
-      {number(moment.Date.Month), 2, "-"},
-      {number(moment.Date.Year), 4, "@"},
-      {number(moment.Clock.Hours), 2, ":"},
-      {number(moment.Clock.Minutes), 2, ":"},
-      {number(moment.Clock.Seconds), 2, "."},
-      {number(moment.Clock.Milliseconds), 3, ""},
-  };
+  const auto fixed = [](auto value) { return static_cast<std::uint32_t>(value); };
   TTestLogLine line;
-  line.Length = static_cast<std::size_t>(PutFields(line.Text, fields) - line.Text);
+  char* out = line.Text;
+  out = PutPadded(out, static_cast<std::uint32_t>(schedule.TriggerCount()), 5);
+  out = PutChar(PutChar(out, ' '), '(');
+  out = PutPadded(out, static_cast<std::uint32_t>(schedule.DayCount()), 4);
+  out = PutChar(PutChar(PutChar(out, ')'), ':'), ' ');
+  out = PutChar(PutFixed(out, fixed(moment.Date.Day), 2), '-');
+  out = PutChar(PutFixed(out, fixed(moment.Date.Month), 2), '-');
+  out = PutChar(PutPadded(out, static_cast<std::uint64_t>(moment.Date.Year), 4), '@');
+  out = PutChar(PutFixed(out, fixed(moment.Clock.Hours), 2), ':');
+  out = PutChar(PutFixed(out, fixed(moment.Clock.Minutes), 2), ':');
+  out = PutChar(PutFixed(out, fixed(moment.Clock.Seconds), 2), '.');
+  out = PutFixed(out, fixed(moment.Clock.Milliseconds), 3);
+  line.Length = static_cast<std::size_t>(out - line.Text);
   return line;
 }
 

@@ -33,17 +33,18 @@ std::int32_t DayNumber(std::int32_t year, std::int32_t month, std::int32_t day) 
 
 std::string ScheduleStampToText(const TTimeStamp& stamp) {
   const TStampMoment moment = StampMoment(stamp);
-  const auto number = [](auto value) { return static_cast<std::uint64_t>(value); };
+  const auto fixed = [](auto value) { return static_cast<std::uint32_t>(value); };
   // "%.4d/%.2d/%.2d %.2d:%.2d:%.2d.%.3d", written without the formatter: it is the bulk of
   // writing a schedule.
-  const TPaddedField fields[] = {
-      {number(moment.Date.Year), 4, "/"},         {number(moment.Date.Month), 2, "/"},
-      {number(moment.Date.Day), 2, " "},          {number(moment.Clock.Hours), 2, ":"},
-      {number(moment.Clock.Minutes), 2, ":"},     {number(moment.Clock.Seconds), 2, "."},
-      {number(moment.Clock.Milliseconds), 3, ""},
-  };
   char text[32];  // the longest text, with a seven-digit year, has 29 characters
-  return std::string(text, PutFields(text, fields));
+  char* out = PutChar(PutPadded(text, static_cast<std::uint64_t>(moment.Date.Year), 4), '/');
+  out = PutChar(PutFixed(out, fixed(moment.Date.Month), 2), '/');
+  out = PutChar(PutFixed(out, fixed(moment.Date.Day), 2), ' ');
+  out = PutChar(PutFixed(out, fixed(moment.Clock.Hours), 2), ':');
+  out = PutChar(PutFixed(out, fixed(moment.Clock.Minutes), 2), ':');
+  out = PutChar(PutFixed(out, fixed(moment.Clock.Seconds), 2), '.');
+  out = PutFixed(out, fixed(moment.Clock.Milliseconds), 3);
+  return std::string(text, out);
 }
 
 TTimeStamp ScheduleStampFromText(std::string_view text) {
