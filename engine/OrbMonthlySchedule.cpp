@@ -29,7 +29,7 @@ int TOrbMonthlySchedule::ComputeMonthDay(std::int32_t year, int month) const {
   return ScheduledDayIn(year, month, DaysInCivilMonth(year, month));
 }
 
-int TOrbMonthlySchedule::ScheduledDayIn(std::int32_t year, int month, int days) const {
+inline int TOrbMonthlySchedule::ScheduledDayIn(std::int32_t year, int month, int days) const {
   const std::int32_t n = FIndexValue;
   using K = TScheduleIndexKind;
   switch (FIndexKind) {
