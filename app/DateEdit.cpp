@@ -1,49 +1,56 @@
-// The date edit of a form.
+// The date edit of a form and its drop-down calendar.
 #include "app/DateEdit.h"
 
-#include <QCalendarWidget>
+#include <QKeyEvent>
 #include <QLocale>
-#include <algorithm>
-#include <array>
+#include <QMouseEvent>
+#include <QStyleOptionComboBox>
+
+#include "app/DateEditCalendar.h"
+#include "toolkit/qt/OrbDateFormat.h"
 
 namespace orb {
 
-namespace {
-struct TDateField {
-  const char* Pattern;
-  qsizetype At;
-};
-
-// The first character of `format` that is no letter, blank or quote; "/" when there is none.
-QChar Separator(const QString& format) {
-  for (const QChar c : format) {
-    if (!c.isLetter() && !c.isSpace() && c != QLatin1Char('\'')) return c;
-  }
-  return QLatin1Char('/');
-}
-}  // namespace
-
-TDateEdit::TDateEdit(QWidget* parent) : QDateEdit(QDate::currentDate(), parent) {
+TDateEdit::TDateEdit(QWidget* parent)
+    : QDateEdit(QDate::currentDate(), parent), FCalendar(new TDateEditCalendar(this)) {
   setCalendarPopup(true);
-  setDisplayFormat(DisplayFormat(QLocale::system()));
-  calendarWidget()->setNavigationBarVisible(true);
-  calendarWidget()->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+  setDisplayFormat(ShortDateFormat(QLocale::system()));
+  connect(FCalendar, &TDateEditCalendar::Chosen, this, &QDateEdit::setDate);
 }
 
-QString TDateEdit::DisplayFormat(const QLocale& locale) {
-  const QString format = locale.dateFormat(QLocale::ShortFormat);
-  std::array<TDateField, 3> fields{{{"dd", format.indexOf(QLatin1Char('d'))},
-                                    {"MM", format.indexOf(QLatin1Char('M'))},
-                                    {"yy", format.indexOf(QLatin1Char('y'))}}};
-  // A field the format lacks keeps its place after the ones it has.
-  for (TDateField& f : fields) {
-    if (f.At < 0) f.At = format.size() + (&f - fields.data());
+void TDateEdit::ShowCalendar() {
+  if (isReadOnly()) return;
+  FCalendar->Open(date(), mapToGlobal(rect().bottomLeft()));
+}
+
+// The drop-down button, as the style draws it for a date edit with a calendar.
+bool TDateEdit::IsOnButton(QPoint where) const {
+  QStyleOptionComboBox option;
+  option.initFrom(this);
+  option.editable = true;
+  option.subControls = QStyle::SC_All;
+  return style()->hitTestComplexControl(QStyle::CC_ComboBox, &option, where, this) ==
+         QStyle::SC_ComboBoxArrow;
+}
+
+void TDateEdit::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && IsOnButton(event->position().toPoint())) {
+    event->accept();
+    ShowCalendar();
+    return;
   }
-  std::stable_sort(fields.begin(), fields.end(),
-                   [](const TDateField& a, const TDateField& b) { return a.At < b.At; });
-  const QChar separator = Separator(format);
-  return QLatin1String(fields[0].Pattern) + separator + QLatin1String(fields[1].Pattern) +
-         separator + QLatin1String(fields[2].Pattern);
+  QDateEdit::mousePressEvent(event);
+}
+
+// F4 and Alt+Down drop the calendar down, as they do for a combo box.
+void TDateEdit::keyPressEvent(QKeyEvent* event) {
+  const bool altDown = event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier;
+  if (event->key() == Qt::Key_F4 || altDown) {
+    event->accept();
+    ShowCalendar();
+    return;
+  }
+  QDateEdit::keyPressEvent(event);
 }
 
 }  // namespace orb

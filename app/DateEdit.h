@@ -1,14 +1,13 @@
-// The date edit of a form: an edit field with a button that drops down a calendar showing
-// its headings and day names. It shows the date as numbers in the order the system's short
-// date format uses, with a two-digit year so that a date fits the field's width.
+// The date edit of a form: an edit field with a button that drops down a calendar with its
+// headings, day names and the buttons "OK" and "Cancel". It shows the date in the one date
+// form of our windows (the system's short date order with a four-digit year).
 #pragma once
 
 #include <QDateEdit>
-#include <QString>
-
-class QLocale;
 
 namespace orb {
+
+class TDateEditCalendar;
 
 class TDateEdit : public QDateEdit {
   Q_OBJECT
@@ -16,9 +15,18 @@ class TDateEdit : public QDateEdit {
  public:
   explicit TDateEdit(QWidget* parent = nullptr);
 
-  // Day, month and two-digit year in the order of `locale`'s short date format, joined by
-  // its separator ("/" where it separates by blanks): "dd.MM.yy", "MM/dd/yy", "yy-MM-dd".
-  static QString DisplayFormat(const QLocale& locale);
+  TDateEditCalendar* Calendar() const noexcept { return FCalendar; }
+  // Drops the calendar down under the field, the field's date marked.
+  void ShowCalendar();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  bool IsOnButton(QPoint where) const;
+
+  TDateEditCalendar* FCalendar;
 };
 
 }  // namespace orb

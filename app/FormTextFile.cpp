@@ -1,8 +1,6 @@
 // Writing a component's stream as text into a file.
 #include "app/FormTextFile.h"
 
-#include <fstream>
-
 #include "toolkit/Filer.h"
 #include "toolkit/ObjectText.h"
 
@@ -14,13 +12,8 @@ std::string ComponentToText(TComponent& root) {
   return ObjectBinaryToText(ComponentToBinary(root));
 }
 
-void WriteComponentTextFile(TComponent& root, const std::string& fileName) {
-  const std::string text = ComponentToText(root);
-  std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
-  if (!file) throw EFCreateError("Unable to create file \"" + fileName + "\"");
-  file.write(text.data(), static_cast<std::streamsize>(text.size()));
-  file.close();
-  if (!file) throw EFWriteError("Unable to write file \"" + fileName + "\"");
+void WriteComponentTextFile(TComponent& root, const std::string& fileName, TFileSystem& files) {
+  ReplaceFile(fileName, ComponentToText(root), files);
 }
 
 }  // namespace orb

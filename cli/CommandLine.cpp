@@ -1,10 +1,12 @@
 // Checking and sorting the arguments of orbsched.
 #include "cli/CommandLine.h"
 
+#include <array>
 #include <charconv>
 
 #include "cli/CommandError.h"
 #include "cli/NowStamp.h"
+#include "cli/Suggest.h"
 #include "toolkit/Exceptions.h"
 
 namespace orb {
@@ -18,11 +20,12 @@ bool IsHelp(std::string_view arg) {
 // Reads the arguments of `run` one by one.
 class TRunArgs {
  public:
-  explicit TRunArgs(std::span<const std::string_view> args) : FArgs(args) {}
+  TRunArgs(TCommandAction action, std::span<const std::string_view> args)
+      : FAction(action), FArgs(args) {}
 
   TCommandLine Parse() {
     TCommandLine line;
-    line.Action = TCommandAction::Run;
+    line.Action = FAction;
     for (FPos = 0; FPos < FArgs.size(); ++FPos) {
       if (IsHelp(FArgs[FPos])) return TCommandLine{};
       ParseOne(FArgs[FPos], line.Run);
@@ -41,14 +44,36 @@ class TRunArgs {
         inlineValue = arg.substr(eq + 1);
       }
     }
+    if (IsRunOnly(name) && FAction != TCommandAction::Run)
+      throw ECommandError(std::string(name), "is an option of run only");
     if (name == "--from-start") return Flag(name, inlineValue, run.StartToday);
     if (name == "--no-missed") return Flag(name, inlineValue, run.CountMissed);
     if (name == "--now") return Once(name, run.Now, ParseNow(Value(name, inlineValue)));
     if (name == "--max") return Once(name, run.Max, ParseMax(Value(name, inlineValue)));
+    if (name == "--format") return FormatOnce(ParseFormat(Value(name, inlineValue)), run);
+    if (name == "--rrule") return Once(name, run.RRule, NonEmpty(name, Value(name, inlineValue)));
     if (name == "--file") return Once(name, run.File, NonEmpty(name, Value(name, inlineValue)));
     if (name == "--item") return Once(name, run.Item, std::string(Value(name, inlineValue)));
-    if (arg.starts_with("-")) throw ECommandError(std::string(name), "unknown option");
+    if (arg.starts_with("-"))
+      throw ECommandError(std::string(name), "unknown option" + DidYouMean(name, kOptions));
     run.Values.push_back(ParseAssignment(arg));
+  }
+
+  static bool IsRunOnly(std::string_view name) {
+    return name == "--from-start" || name == "--no-missed" || name == "--max" || name == "--format";
+  }
+
+  void FormatOnce(TOutputFormat format, TRunOptions& run) {
+    if (FFormatGiven) throw ECommandError("--format", "given more than once");
+    FFormatGiven = true;
+    run.Format = format;
+  }
+
+  static TOutputFormat ParseFormat(std::string_view text) {
+    if (const auto format = OutputFormatFromName(text)) return *format;
+    throw ECommandError("--format", "\"" + std::string(text) +
+                                        "\" is no output form; expected text, iso or json" +
+                                        DidYouMean(text, OutputFormatNames));
   }
 
   static void Flag(std::string_view name, std::optional<std::string_view> inlineValue,
@@ -103,12 +128,38 @@ class TRunArgs {
   static void CheckCombination(const TRunOptions& run) {
     if (run.File && !run.Values.empty())
       throw ECommandError(run.Values.front().Key, "KEY=VALUE cannot be combined with --file");
+    if (run.RRule && !run.Values.empty())
+      throw ECommandError(run.Values.front().Key, "KEY=VALUE cannot be combined with --rrule");
+    if (run.RRule && run.File) throw ECommandError("--rrule", "cannot be combined with --file");
     if (run.Item && !run.File) throw ECommandError("--item", "needs --file");
   }
 
+  static constexpr std::string_view kOptions[] = {"--now",  "--from-start", "--no-missed",
+                                                  "--max",  "--format",     "--file",
+                                                  "--item", "--rrule",      "--help"};
+
+  TCommandAction FAction;
   std::span<const std::string_view> FArgs;
   std::size_t FPos = 0;
+  bool FFormatGiven = false;
 };
+
+struct TCommandName {
+  std::string_view Name;
+  TCommandAction Action;
+};
+
+constexpr TCommandName kCommands[] = {
+    {"run", TCommandAction::Run},
+    {"describe", TCommandAction::Describe},
+    {"rrule", TCommandAction::RRule},
+};
+
+constexpr auto kCommandNames = [] {
+  std::array<std::string_view, std::size(kCommands)> names{};
+  for (std::size_t i = 0; i < names.size(); ++i) names[i] = kCommands[i].Name;
+  return names;
+}();
 
 }  // namespace
 
@@ -118,9 +169,16 @@ TCommandLine ParseCommandLine(std::span<const std::string_view> args) {
     if (args.size() > 1) throw ECommandError(std::string(args[1]), "--help takes no arguments");
     return TCommandLine{};
   }
-  if (args.front() != "run")
-    throw ECommandError(std::string(args.front()), "unknown command; try orbsched --help");
-  return TRunArgs(args.subspan(1)).Parse();
+  if (args.front() == "--version") {
+    if (args.size() > 1) throw ECommandError(std::string(args[1]), "--version takes no arguments");
+    return TCommandLine{TCommandAction::Version, {}};
+  }
+  for (const TCommandName& command : kCommands)
+    if (args.front() == command.Name) return TRunArgs(command.Action, args.subspan(1)).Parse();
+  const std::string suggestion = DidYouMean(args.front(), kCommandNames);
+  throw ECommandError(
+      std::string(args.front()),
+      "unknown command" + (suggestion.empty() ? "; try orbsched --help" : suggestion));
 }
 
 }  // namespace orb

@@ -1,9 +1,13 @@
 // The arguments of orbsched, checked and sorted:
 //
-//   orbsched run [--now STAMP] [--from-start] [--no-missed] [--max N] [KEY=VALUE ...]
-//   orbsched run --file FORM.txt [--item NAME] [--now STAMP] [--from-start] [--no-missed]
-//                [--max N]
+//   orbsched run [--now STAMP] [--from-start] [--no-missed] [--max N] [--format FORM] SOURCE
+//   orbsched describe [--now STAMP] SOURCE
+//   orbsched rrule [--now STAMP] SOURCE
 //   orbsched --help
+//   orbsched --version
+//
+// where SOURCE is KEY=VALUE ..., --file FORM.txt [--item NAME] (- reads standard input) or
+// --rrule TEXT.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/OutputFormat.h"
 #include "toolkit/DateUtils.h"
 
 namespace orb {
@@ -23,16 +28,18 @@ struct TValueAssignment {
 };
 
 struct TRunOptions {
-  std::optional<TDateTime> Now;          // --now: the clock stands still at this local time
-  bool StartToday = true;                // cleared by --from-start
-  bool CountMissed = true;               // cleared by --no-missed
-  std::optional<std::uint64_t> Max;      // --max: at most this many lines (1 or more)
-  std::optional<std::string> File;       // --file: a component stream in text form
-  std::optional<std::string> Item;       // --item: the collection item of that name
-  std::vector<TValueAssignment> Values;  // KEY=VALUE in the order given
+  std::optional<TDateTime> Now;                // --now: the clock stands still at this local time
+  bool StartToday = true;                      // cleared by --from-start
+  bool CountMissed = true;                     // cleared by --no-missed
+  std::optional<std::uint64_t> Max;            // --max: at most this many lines (1 or more)
+  std::optional<std::string> File;             // --file: a component stream in text form
+  std::optional<std::string> Item;             // --item: the collection item of that name
+  std::optional<std::string> RRule;            // --rrule: a DTSTART line and an RRULE line
+  TOutputFormat Format = TOutputFormat::Text;  // --format
+  std::vector<TValueAssignment> Values;        // KEY=VALUE in the order given
 };
 
-enum class TCommandAction { Help, Run };
+enum class TCommandAction { Help, Version, Run, Describe, RRule };
 
 struct TCommandLine {
   TCommandAction Action = TCommandAction::Help;

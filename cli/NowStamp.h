@@ -1,5 +1,5 @@
-// The text of `--now`: a local date and time 'YYYY/MM/DD HH:MM:SS.mmm' (the milliseconds may be
-// left out, surrounding single quotes are optional), read strictly.
+// The text of `--now`: a local date and time in the forms of a typed stamp (TypedValues.h),
+// 'YYYY/MM/DD HH:MM:SS[.mmm]' or YYYY-MM-DDTHH:MM[:SS[.mmm]], read strictly.
 #pragma once
 
 #include <string_view>

@@ -1,19 +1,23 @@
 // Finding an event item in a form file and taking its schedule.
 //
-// The file is the text form of a component stream, such as the test application writes. Its
-// objects and their properties are walked in stream order; every collection met is read as
-// a collection of event items (each item's values go through the items' own stream hook),
-// until one holds the item asked for.
+// The file is the text form of a component stream, such as the test application writes. The
+// toolkit's reader reads it into a stand-in for the form: a root component that takes any
+// class, owns one object for each object of the form and, for each collection met in any of
+// them, an event collection of its own. The items of those collections hold only what an
+// event item streams (no schedule thread is involved), and each is looked at and dropped as
+// soon as it is read, so reading costs little more than the file itself, however many items
+// it holds. The read ends with the collection that holds the item asked for.
 #include "cli/ScheduleFromFile.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "cli/CommandError.h"
-#include "events/RynEventCollection.h"
-#include "events/RynScheduleThread.h"
+#include "events/RynEventItemValues.h"
+#include "toolkit/Component.h"
 #include "toolkit/Filer.h"
 #include "toolkit/ObjectText.h"
 #include "toolkit/StreamValues.h"
@@ -30,112 +34,173 @@ struct TFileCloser {
 // as /dev/zero must not fill the memory.
 constexpr std::size_t MaxFormFileSize = 64u << 20;
 
+// The path "-" stands for standard input.
+constexpr std::string_view StandardInputPath = "-";
+
+std::string SourceName(const std::string& path) {
+  return path == StandardInputPath ? "standard input" : path;
+}
+
 std::string ReadWholeFile(const std::string& path) {
   errno = 0;
-  std::unique_ptr<std::FILE, TFileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) throw ECommandError(path, std::strerror(errno));
+  const bool standardInput = path == StandardInputPath;
+  std::unique_ptr<std::FILE, TFileCloser> file(standardInput ? nullptr
+                                                             : std::fopen(path.c_str(), "rb"));
+  std::FILE* source = standardInput ? stdin : file.get();
+  if (!source) throw ECommandError(path, std::strerror(errno));
   std::string content;
   char buffer[65536];
   std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+  while ((got = std::fread(buffer, 1, sizeof buffer, source)) > 0) {
     if (content.size() + got > MaxFormFileSize)
-      throw ECommandError(path, "larger than 64 MiB, which no form file is");
+      throw ECommandError(SourceName(path), "larger than 64 MiB, which no form file is");
     content.append(buffer, got);
   }
-  if (std::ferror(file.get())) throw ECommandError(path, std::strerror(errno));
+  if (std::ferror(source)) throw ECommandError(SourceName(path), std::strerror(errno));
   return content;
 }
 
-// The item asked for: the first one, or the first whose Name is `name`.
-TRynEventCollectionItem* FindItem(const TRynEventCollection& events,
-                                  const std::optional<std::string>& name) {
-  for (int i = 0; i < events.Count(); ++i)
-    if (!name || events.Items(i)->Name() == *name) return events.Items(i);
-  return nullptr;
-}
+// The item asked for (the first one, or the first whose Name is `Name`) and, once met, its
+// schedule.
+struct TItemSearch {
+  const std::optional<std::string>& Name;
+  TIntfPtr<IOrbSchedule> Found;
 
-class TItemSearch {
+  void Consider(const TRynEventItemValues& item) {
+    if (!Found && (!Name || item.Name() == *Name)) Found = item.Schedule();
+  }
+};
+
+// Ends the read once the collection that holds the item is read.
+struct TItemFound {};
+
+// A value the schedule refused, named by its key.
+class EValueRefused : public Exception {
+  using Exception::Exception;
+};
+
+// An item of a searched collection. The reader's errors keep their own words; any other
+// failure of a value is told with the key it was read for.
+class TSearchedItem : public TRynEventItemValues {
  public:
-  TItemSearch(std::string_view binary, const std::optional<std::string>& name)
-      : FReader(binary), FName(name) {}
+  using TRynEventItemValues::TRynEventItemValues;
 
-  TIntfPtr<IOrbSchedule> Run() {
-    FReader.Driver().ReadSignature();
-    return SearchObject(1);
+  void DefineProperties(TFiler& filer) override {
+    const auto* reader = dynamic_cast<const TReader*>(&filer);
+    try {
+      TRynEventItemValues::DefineProperties(filer);
+    } catch (const EFilerError&) {
+      throw;
+    } catch (const Exception& e) {
+      if (!reader || reader->PropName().empty()) throw;
+      throw EValueRefused(std::string(reader->PropName()) + ": " + e.Message());
+    }
+  }
+};
+
+// A collection of the form, read as event items. An item is complete when the next one is
+// added: it is then looked at and dropped, so the collection holds at most two items.
+class TSearchedCollection : public TOwnedCollection {
+ public:
+  TSearchedCollection(TPersistent* owner, TItemSearch& search)
+      : TOwnedCollection(owner, ItemClassOf<TSearchedItem>()), FSearch(search) {}
+
+  // After the read: the last item too.
+  void Finish() {
+    while (Count() > 0) DropFirst();
   }
 
-  const TReader& Reader() const { return FReader; }
+ protected:
+  void Notify(TCollectionItem* item, TCollectionNotification action) override {
+    TOwnedCollection::Notify(item, action);
+    if (action == cnAdded && Count() > 1) DropFirst();
+  }
 
  private:
-  // One object: its properties, then the objects nested in it.
-  TIntfPtr<IOrbSchedule> SearchObject(int depth) {
-    TBinaryObjectReader& driver = FReader.Driver();
-    if (depth > MaxStreamNesting) driver.Fail("Objects nested too deep");
-    driver.ReadObjectHeader();
-    while (!driver.EndOfList()) {
-      driver.ReadStr();
-      if (driver.NextValue() != TValueType::vaCollection) {
-        driver.SkipValue();
-      } else if (TIntfPtr<IOrbSchedule> found = SearchCollection()) {
-        return found;
-      }
-    }
-    driver.ReadEndOfList();
-    while (!driver.EndOfList())
-      if (TIntfPtr<IOrbSchedule> found = SearchObject(depth + 1)) return found;
-    driver.ReadEndOfList();
-    return nullptr;
+  void DropFirst() {
+    FSearch.Consider(static_cast<const TSearchedItem&>(*Items(0)));
+    Delete(0);
   }
 
-  TIntfPtr<IOrbSchedule> SearchCollection() {
-    TRynEventCollection events(nullptr);
-    FReader.ReadCollection(events);
-    TRynEventCollectionItem* item = FindItem(events, FName);
-    return item ? item->Schedule() : nullptr;
+  TItemSearch& FSearch;
+};
+
+// An object of the form, of whatever class: every value it holds is skipped, except that a
+// collection is searched. The root owns every object and, through them, every collection, so
+// no two collections of one read share an address.
+class TFormObject : public TComponent {
+ public:
+  TFormObject(TComponent* owner, TItemSearch& search, std::string className)
+      : TComponent(owner), FSearch(search), FClassName(std::move(className)) {}
+
+  std::string_view ClassName() const override { return FClassName; }
+  // None published: every value comes to DefineProperties by its name.
+  const TPublishedProperties& Properties() const override { return TPersistent::ClassProperties(); }
+
+  void DefineProperties(TFiler& filer) override {
+    const auto* reader = dynamic_cast<const TReader*>(&filer);
+    if (!reader) return;
+    filer.DefineProperty(
+        reader->PropName(), [this](TReader& r) { ReadValue(r); }, nullptr, false);
   }
 
-  TReader FReader;
-  const std::optional<std::string>& FName;
+  // The objects nested in the form: of any class, owned by the root.
+  static TComponent* CreateNested(TComponent* root) {
+    auto& form = static_cast<TFormObject&>(*root);
+    return new TFormObject(root, form.FSearch, std::string());
+  }
+
+ private:
+  void ReadValue(TReader& reader) {
+    if (reader.NextValue() != TValueType::vaCollection) return reader.SkipValue();
+    FCollections.push_back(std::make_unique<TSearchedCollection>(this, FSearch));
+    reader.ReadCollection(*FCollections.back());
+    FCollections.back()->Finish();
+    if (FSearch.Found) throw TItemFound{};
+  }
+
+  TItemSearch& FSearch;
+  std::string FClassName;
+  std::vector<std::unique_ptr<TSearchedCollection>> FCollections;
 };
 
-// Event items take the schedule thread's lock, which creates the (suspended) thread; it is
-// finished once the last item is gone.
-struct TScheduleThreadFinisher {
-  ~TScheduleThreadFinisher() { FinishScheduleThread(); }
-};
+// The class of the stream's root object, which the stand-in takes on.
+std::string RootClassName(std::string_view binary) {
+  TBinaryObjectReader header(binary);
+  header.ReadSignature();
+  return std::string(header.ReadObjectHeader().ClassName);
+}
 
-TIntfPtr<IOrbSchedule> SearchItem(const std::string& binary, const std::string& path,
-                                  const std::optional<std::string>& name) {
-  TItemSearch search(binary, name);
+TIntfPtr<IOrbSchedule> SearchItem(std::string_view binary, const std::optional<std::string>& name) {
+  TItemSearch search{name, nullptr};
+  TFormObject form(nullptr, search, RootClassName(binary));
+  TComponentClasses classes;
+  classes.RegisterOthers(&TFormObject::CreateNested);
   try {
-    return search.Run();
-  } catch (const EReadError& e) {
-    throw ECommandError(path, e.Message());
-  } catch (const Exception& e) {
-    // A value the schedule refused: say which one.
-    const std::string_view key = search.Reader().PropName();
-    throw ECommandError(path, key.empty() ? e.Message() : std::string(key) + ": " + e.Message());
+    BinaryToComponent(binary, form, &classes);
+  } catch (const TItemFound&) {
   }
+  return search.Found;
 }
 
 }  // namespace
 
-TIntfPtr<IOrbSchedule> ScheduleFromFile(const std::string& path,
-                                        const std::optional<std::string>& item) {
-  std::string binary;
-  try {
-    binary = ObjectTextToBinary(ReadWholeFile(path));
-  } catch (const EParserError& e) {
-    throw ECommandError(path, e.Message());
-  }
+TIntfPtr<IOrbSchedule> ScheduleFromFormText(std::string_view text, const std::string& subject,
+                                            const std::optional<std::string>& item) {
   TIntfPtr<IOrbSchedule> schedule;
-  {
-    TScheduleThreadFinisher finisher;
-    schedule = SearchItem(binary, path, item);
+  try {
+    schedule = SearchItem(ObjectTextToBinary(text), item);
+  } catch (const Exception& e) {
+    throw ECommandError(subject, e.Message());
   }
   if (!schedule)
-    throw ECommandError(path, item ? "no event item named '" + *item + "'" : "no event item");
+    throw ECommandError(subject, item ? "no event item named '" + *item + "'" : "no event item");
   return schedule;
+}
+
+TIntfPtr<IOrbSchedule> ScheduleFromFile(const std::string& path,
+                                        const std::optional<std::string>& item) {
+  return ScheduleFromFormText(ReadWholeFile(path), SourceName(path), item);
 }
 
 }  // namespace orb

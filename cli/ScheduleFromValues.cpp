@@ -1,20 +1,13 @@
 // Applying KEY=VALUE arguments to a new schedule.
 #include "cli/ScheduleFromValues.h"
 
-#include "cli/CommandError.h"
-#include "events/RynScheduleValues.h"
+#include "cli/TypedValues.h"
 
 namespace orb {
 
 TIntfPtr<IOrbSchedule> ScheduleFromValues(std::span<const TValueAssignment> values) {
   TIntfPtr<IOrbSchedule> schedule = CreateSchedule();
-  for (const TValueAssignment& value : values) {
-    try {
-      ApplyScheduleValueText(*schedule, value.Key, value.Value);
-    } catch (const Exception& e) {
-      throw ECommandError(value.Key, e.Message());
-    }
-  }
+  for (const TValueAssignment& value : values) ApplyTypedValue(*schedule, value.Key, value.Value);
   return schedule;
 }
 

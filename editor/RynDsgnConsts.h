@@ -11,6 +11,11 @@ extern std::string rsstop;                           // "Stop"
 extern std::string rseinvalidschedulesettingsfound;  // "Invalid schedule settings found."
 extern std::string rsevalueoutofrange;               // "%s is out of range"
 extern std::string rsenodatetime;                    // "A date or time holds no value (NULL)"
+extern std::string rscountingmissed;                 // "Counting missed events: %u"
+extern std::string rsearlierlinesdropped;            // "(%zu earlier lines dropped)"
+
+// A resource string in the user's language where a translation is installed, else as it is.
+std::string Translated(const std::string& text);
 }  // namespace ryndsgnconsts
 
 }  // namespace orb

@@ -20,7 +20,8 @@ constexpr std::int64_t Lowest32 = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t Highest32 = std::numeric_limits<std::uint32_t>::max();
 
 [[noreturn]] void RaiseOutOfRange(const std::string& what) {
-  throw EConvertError(Format(ryndsgnconsts::rsevalueoutofrange.c_str(), what.c_str()));
+  throw EConvertError(
+      Format(ryndsgnconsts::Translated(ryndsgnconsts::rsevalueoutofrange).c_str(), what.c_str()));
 }
 
 std::string Quoted(const std::string& text) {

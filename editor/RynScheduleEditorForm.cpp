@@ -2,7 +2,10 @@
 // "Occurs random" row and the OK button.
 #include "editor/RynScheduleEditorForm.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
 #include <algorithm>
 #include <limits>
 
@@ -25,10 +28,18 @@ TFrmScheduleEditor::TFrmScheduleEditor(QWidget* parent)
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   SetCancelButton(ui->btnCancel);
+  ArrangeControls();
   if (TOrbApplication* app = TOrbApplication::Instance()) {
     connect(app, &TOrbApplication::Idle, this, &TFrmScheduleEditor::AppEventsIdle);
   }
+  // The control states follow the check marks of the option buttons alone.
+  for (QAbstractButton* option : findChildren<QAbstractButton*>()) {
+    if (option->isCheckable()) {
+      connect(option, &QAbstractButton::toggled, this, &TFrmScheduleEditor::OptionToggled);
+    }
+  }
   FormCreate();
+  WatchSettings();
 }
 
 TFrmScheduleEditor::~TFrmScheduleEditor() = default;
@@ -78,6 +89,7 @@ void TFrmScheduleEditor::AppEventsIdle() {
   UpdateDayFrequencyControls();
   UpdateEndControls();
   UpdateTestControls();
+  UpdateSummary();
 }
 
 void TFrmScheduleEditor::UpdateKindPanels() {
@@ -147,20 +159,44 @@ void TFrmScheduleEditor::UpdateTestControls() {
 
 void TFrmScheduleEditor::edFreqInterval1Change() {}
 
+// Runs when the upper bound is left: what was typed stays as typed until then.
 void TFrmScheduleEditor::edFreqInterval2Exit() {
-  OrbHandleExceptions([this] { KeepRandomBoundsApart(); });
+  PointingAtErrors([this] { KeepRandomBoundsApart(); });
 }
 
-// Keeps the upper bound (edFreqInterval2) above the lower one (edFreqInterval1).
+// Keeps the upper bound (edFreqInterval2) above the lower one (edFreqInterval1); the upper
+// text is converted first.
 void TFrmScheduleEditor::KeepRandomBoundsApart() {
   const std::string upperText = ui->edFreqInterval2->text().toStdString();
   const std::string lowerText = ui->edFreqInterval1->text().toStdString();
-  if (!upperText.empty() && !lowerText.empty()) {
+  if (lowerText.empty()) return;
+  if (!upperText.empty()) {
+    Reading(ui->edFreqInterval2);
     const std::int32_t upper = StrToInt(upperText);
+    Reading(ui->edFreqInterval1);
     const std::int32_t lower = StrToInt(lowerText);
     if (upper <= lower) SetUpperBoundAbove(lower);
-  } else if (!lowerText.empty()) {
+  } else {
+    Reading(ui->edFreqInterval1);
     SetUpperBoundAbove(StrToInt(lowerText));
+  }
+  FReading = nullptr;
+}
+
+// The bounds are read only for a recurring schedule that occurs at random.
+bool TFrmScheduleEditor::RandomBoundsStored() const {
+  return !ui->rbSingleShot->isChecked() && ui->rbFreqInterval1->isChecked();
+}
+
+void TFrmScheduleEditor::PointAt(QWidget* control) {
+  if (!control) return;
+  control->setFocus(Qt::OtherFocusReason);
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+    edit->selectAll();
+  } else if (auto* box = qobject_cast<QComboBox*>(control); box && box->lineEdit()) {
+    box->lineEdit()->selectAll();
+  } else if (auto* picker = qobject_cast<QAbstractSpinBox*>(control)) {
+    picker->selectAll();
   }
 }
 
@@ -176,12 +212,13 @@ void TFrmScheduleEditor::SetSchedule(TIntfPtr<IOrbSchedule> schedule) {
 }
 
 void TFrmScheduleEditor::btnOkClick() {
-  OrbHandleExceptions([this] { StoreAndClose(); });
+  PointingAtErrors([this] { StoreAndClose(); });
 }
 
 // The settings are tried on a schedule of our own first, so that a rejected value leaves the
 // edited schedule exactly as it was.
 void TFrmScheduleEditor::StoreAndClose() {
+  if (RandomBoundsStored()) KeepRandomBoundsApart();
   const TIntfPtr<IOrbSchedule> trial = CreateSchedule();
   SaveToSchedule(*trial);
   if (FSchedule) SaveToSchedule(*FSchedule);

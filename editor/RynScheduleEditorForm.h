@@ -6,17 +6,22 @@
 //   if (editor.ShowModal() == TModalResult::mrOk) { /* schedule holds the settings */ }
 //
 // OK first checks the settings on a schedule of its own; only settings that every setter
-// accepts are stored into the edited schedule, otherwise the error is shown and the dialog
-// stays open with the schedule untouched. Cancel and the window frame store nothing.
+// accepts are stored into the edited schedule, otherwise the error is shown, the control it
+// came from gets the focus, and the dialog stays open with the schedule untouched. Cancel and
+// the window frame store nothing.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <span>
+
+#include <QRect>
 
 #include "editor/RynTestLog.h"
 #include "engine/OrbSchedule.h"
+#include "toolkit/qt/OrbApplication.h"
 #include "toolkit/qt/OrbForm.h"
 
 class QComboBox;
@@ -67,9 +72,15 @@ class TFrmScheduleEditor : public TOrbForm {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void FormCreate();
+
+  void ArrangeControls();
+  void FitFixedSize();
+  void ShowLogReadably();
 
   void UpdateKindPanels();
   void UpdateDailyControls();
@@ -82,10 +93,37 @@ class TFrmScheduleEditor : public TOrbForm {
 
   void KeepRandomBoundsApart();
   void SetUpperBoundAbove(std::int32_t lower);
+  bool RandomBoundsStored() const;
 
   void StoreAndClose();
 
+  // Marks `control` as the one being read, so that an error points at it.
+  template <class W>
+  W* Reading(W* control) const noexcept {
+    FReading = control;
+    return control;
+  }
+  // Runs `step`; an error is shown with the standard error report, and then the control it
+  // came from gets the focus with its text selected.
+  template <class F>
+  void PointingAtErrors(F&& step) noexcept {
+    FReading = nullptr;
+    try {
+      step();
+    } catch (...) {
+      TOrbApplication::HandleException();
+      PointAt(FReading);
+    }
+    FReading = nullptr;
+  }
+  static void PointAt(QWidget* control);
+
   void RunTest();
+  void PumpDuringRun();
+  void OptionToggled() noexcept { FOptionsChanged = true; }
+  void WatchSettings();
+  void SettingsChanged() noexcept { FSummaryStale = true; }
+  void UpdateSummary();
   void ShowTestRunning(bool running);
 
   void LoadStart(IOrbSchedule& schedule);
@@ -115,9 +153,18 @@ class TFrmScheduleEditor : public TOrbForm {
 
   std::unique_ptr<Ui::TFrmScheduleEditor> ui;
   TIntfPtr<IOrbSchedule> FTestSchedule;
+  // The settings as they stand, for the summary line.
+  TIntfPtr<IOrbSchedule> FSummarySchedule;
+  bool FSummaryStale = true;
   TIntfPtr<IOrbSchedule> FSchedule;
   bool FTestRunning = false;
   TRynTestLog FLog;
+  // An option button was checked or cleared since the controls last followed the options.
+  bool FOptionsChanged = false;
+  // The control whose value is being read; null outside the reading.
+  mutable QWidget* FReading = nullptr;
+  // Where the dialog stood when it was last hidden; empty before its first showing.
+  std::optional<QRect> FPlace;
 };
 
 }  // namespace orb

@@ -32,7 +32,7 @@ int ItemOfMonth(std::uint32_t month) {
 }
 
 [[noreturn]] void RaiseInvalidSettings() {
-  RaiseScheduleError(ryndsgnconsts::rseinvalidschedulesettingsfound);
+  RaiseScheduleError(ryndsgnconsts::Translated(ryndsgnconsts::rseinvalidschedulesettingsfound));
 }
 
 }  // namespace
@@ -185,7 +185,7 @@ void TFrmScheduleEditor::LoadDayFrequency(IOrbSchedule& schedule) {
     ShowInterval(frequency->Interval(), ui->cbFreqIntervalUnit1, ui->edFreqInterval1);
     const std::uint32_t factor = UnitFactor(ui->cbFreqIntervalUnit1->currentIndex());
     ui->edFreqInterval2->setText(Unsigned(frequency->Interval2() / factor));
-    // The change of the text has run the bound check; an unchanged text needs it run here.
+    // A loaded bound is checked at once, as if the user had left the field.
     KeepRandomBoundsApart();
   }
 }

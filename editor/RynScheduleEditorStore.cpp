@@ -25,7 +25,8 @@ std::uint32_t NumberOf(const QLineEdit* edit) {
 // A picker showing "NULL" holds no value to store; what it would give instead is a day or a
 // time the user never entered.
 const TOrbDateTimePicker* Filled(const TOrbDateTimePicker* picker) {
-  if (picker->IsNull()) throw EConvertError(ryndsgnconsts::rsenodatetime);
+  if (picker->IsNull())
+    throw EConvertError(ryndsgnconsts::Translated(ryndsgnconsts::rsenodatetime));
   return picker;
 }
 
@@ -56,6 +57,7 @@ std::uint32_t MonthOf(const QComboBox* box) {
 }  // namespace
 
 void TFrmScheduleEditor::SaveToSchedule(IOrbSchedule& schedule) {
+  FReading = nullptr;
   const int kind = std::max(0, LastCheckedIndex(KindButtons(), 4));
   schedule.SetRecurringType(static_cast<TScheduleRecurringKind>(kind));
   schedule.SetStartDate(StartPoint());
@@ -69,14 +71,15 @@ void TFrmScheduleEditor::SaveToSchedule(IOrbSchedule& schedule) {
     StoreEnd(schedule);
   }
   schedule.Reset();
+  FReading = nullptr;
 }
 
 TTimeStamp TFrmScheduleEditor::StartPoint() const {
-  return PointOf(ui->dtpStartDate, ui->dtpStartTime);
+  return PointOf(Reading(ui->dtpStartDate), ui->dtpStartTime);
 }
 
 TTimeStamp TFrmScheduleEditor::EndPoint() const {
-  return PointOf(ui->dtpEndDate, ui->dtpEndTime);
+  return PointOf(Reading(ui->dtpEndDate), ui->dtpEndTime);
 }
 
 // A one-shot schedule ends at its start, once on that day; the end controls are not read.
@@ -113,7 +116,7 @@ void TFrmScheduleEditor::StoreDaily(IOrbSchedule& schedule) {
   const auto daily = SubSchedule<IOrbDailySchedule>(schedule);
   daily->SetEveryWeekDay(ui->rbDailyEveryWeekDay->isChecked());
   if (!daily->EveryWeekDay()) {
-    daily->SetInterval(NumberOf(ui->edDailyInterval));
+    daily->SetInterval(NumberOf(Reading(ui->edDailyInterval)));
     daily->SetInterval2(0);
   }
 }
@@ -123,12 +126,13 @@ void TFrmScheduleEditor::StoreWeekly(IOrbSchedule& schedule) {
   const std::array<const QCheckBox*, 7> boxes = {ui->cbWeeklyMon, ui->cbWeeklyTue, ui->cbWeeklyWed,
                                                  ui->cbWeeklyThu, ui->cbWeeklyFri, ui->cbWeeklySat,
                                                  ui->cbWeeklySun};
+  Reading(ui->cbWeeklyMon);
   TScheduleWeekDays days;
   for (std::size_t day = 0; day < boxes.size(); ++day) {
     if (boxes[day]->isChecked()) days.Include(static_cast<TScheduleWeekDay>(day));
   }
   weekly->SetDaysOfWeek(days);
-  weekly->SetInterval(NumberOf(ui->edWeeklyInterval));
+  weekly->SetInterval(NumberOf(Reading(ui->edWeeklyInterval)));
 }
 
 // The index kind goes first: the setters of the index value and of the day check it.
@@ -136,12 +140,12 @@ void TFrmScheduleEditor::StoreMonthly(IOrbSchedule& schedule) {
   const auto monthly = SubSchedule<IOrbMonthlySchedule>(schedule);
   if (ui->rbMonthlyDay->isChecked()) {
     monthly->SetIndexKind(TScheduleIndexKind::sikNone);
-    monthly->SetDay(NumberOf(ui->edMonthlyDay));
-    monthly->SetInterval(NumberOf(ui->edMonthlyEveryMonth));
+    monthly->SetDay(NumberOf(Reading(ui->edMonthlyDay)));
+    monthly->SetInterval(NumberOf(Reading(ui->edMonthlyEveryMonth)));
   } else {
-    monthly->SetIndexKind(IndexKindOf(ui->cbMonthlyIndexType));
-    monthly->SetIndexValue(IndexValueOf(ui->cbMonthlyIndexValue));
-    monthly->SetInterval(NumberOf(ui->edMonthlyIndexInterval));
+    monthly->SetIndexKind(IndexKindOf(Reading(ui->cbMonthlyIndexType)));
+    monthly->SetIndexValue(IndexValueOf(Reading(ui->cbMonthlyIndexValue)));
+    monthly->SetInterval(NumberOf(Reading(ui->edMonthlyIndexInterval)));
   }
 }
 
@@ -149,14 +153,14 @@ void TFrmScheduleEditor::StoreYearly(IOrbSchedule& schedule) {
   const auto yearly = SubSchedule<IOrbYearlySchedule>(schedule);
   if (ui->rbYearlyDate->isChecked()) {
     yearly->SetIndexKind(TScheduleIndexKind::sikNone);
-    yearly->SetDay(NumberOf(ui->edYearlyDateDay));
-    yearly->SetMonth(MonthOf(ui->cbYearlyDateMonth));
-    yearly->SetInterval(NumberOf(ui->edYearlyDateInterval));
+    yearly->SetDay(NumberOf(Reading(ui->edYearlyDateDay)));
+    yearly->SetMonth(MonthOf(Reading(ui->cbYearlyDateMonth)));
+    yearly->SetInterval(NumberOf(Reading(ui->edYearlyDateInterval)));
   } else {
-    yearly->SetIndexKind(IndexKindOf(ui->cbYearlyIndexKind));
-    yearly->SetIndexValue(IndexValueOf(ui->cbYearlyIndexValue));
-    yearly->SetMonth(MonthOf(ui->cbYearlyIndexMonth));
-    yearly->SetInterval(NumberOf(ui->edYearlyIndexInterval));
+    yearly->SetIndexKind(IndexKindOf(Reading(ui->cbYearlyIndexKind)));
+    yearly->SetIndexValue(IndexValueOf(Reading(ui->cbYearlyIndexValue)));
+    yearly->SetMonth(MonthOf(Reading(ui->cbYearlyIndexMonth)));
+    yearly->SetInterval(NumberOf(Reading(ui->edYearlyIndexInterval)));
   }
 }
 
@@ -165,25 +169,25 @@ void TFrmScheduleEditor::StoreYearly(IOrbSchedule& schedule) {
 void TFrmScheduleEditor::StoreDayFrequency(IOrbSchedule& schedule) {
   const auto frequency = SubSchedule<IOrbScheduleDayFrequency>(schedule);
   if (ui->rbFreqOneshot->isChecked()) {
-    frequency->SetStartTime(MSecsOf(ui->dtpDayFreqOneshot));
+    frequency->SetStartTime(MSecsOf(Reading(ui->dtpDayFreqOneshot)));
     frequency->SetEndTime(frequency->StartTime());
     frequency->SetInterval(1);
     frequency->SetInterval2(0);
   } else if (ui->rbFreqInterval->isChecked()) {
-    frequency->SetStartTime(MSecsOf(ui->dtpFreqFrom));
-    frequency->SetEndTime(MSecsOf(ui->dtpFreqTo));
+    frequency->SetStartTime(MSecsOf(Reading(ui->dtpFreqFrom)));
+    frequency->SetEndTime(MSecsOf(Reading(ui->dtpFreqTo)));
     frequency->SetInterval2(0);
     const int unit = ui->cbFreqIntervalUnit->currentIndex();
     if (UnitFactor(unit) != 0) {
-      frequency->SetInterval(TextTimesUnitToUInt32(TextOf(ui->edFreqInterval), unit));
+      frequency->SetInterval(TextTimesUnitToUInt32(TextOf(Reading(ui->edFreqInterval)), unit));
     }
   } else {
-    frequency->SetStartTime(MSecsOf(ui->dtpFreqFrom1));
-    frequency->SetEndTime(MSecsOf(ui->dtpFreqTo1));
+    frequency->SetStartTime(MSecsOf(Reading(ui->dtpFreqFrom1)));
+    frequency->SetEndTime(MSecsOf(Reading(ui->dtpFreqTo1)));
     const int unit = ui->cbFreqIntervalUnit1->currentIndex();
     if (UnitFactor(unit) != 0) {
-      frequency->SetInterval(TextTimesUnitToUInt32(TextOf(ui->edFreqInterval1), unit));
-      const std::string upper = TextOf(ui->edFreqInterval2);
+      frequency->SetInterval(TextTimesUnitToUInt32(TextOf(Reading(ui->edFreqInterval1)), unit));
+      const std::string upper = TextOf(Reading(ui->edFreqInterval2));
       if (!upper.empty()) frequency->SetInterval2(TextTimesUnitToUInt32(upper, unit));
     }
   }
@@ -197,10 +201,10 @@ void TFrmScheduleEditor::StoreEnd(IOrbSchedule& schedule) {
       schedule.SetEndDate(EndPoint());
       break;
     case TScheduleEndKind::sekTriggerCount:
-      schedule.SetEndCount(NumberOf(ui->edEventCount));
+      schedule.SetEndCount(NumberOf(Reading(ui->edEventCount)));
       break;
     case TScheduleEndKind::sekDayCount:
-      schedule.SetEndCount(NumberOf(ui->edDayCount));
+      schedule.SetEndCount(NumberOf(Reading(ui->edDayCount)));
       break;
   }
 }

@@ -1,5 +1,8 @@
 // The test run in the editor dialog: Run stores the settings into the dialog's own schedule
-// and lists its events in the log until the schedule ends or Stop is pressed.
+// and lists its events in the log until the schedule ends or Stop is pressed. While missed
+// events are counted the log shows how many so far, and Stop and the close box are handled.
+#include <utility>
+
 #include "editor/RynDsgnConsts.h"
 #include "editor/RynScheduleEditorForm.h"
 #include "engine/OrbScheduleTestRun.h"
@@ -15,19 +18,21 @@ void TFrmScheduleEditor::btnTestClick() {
     FTestRunning = false;
     return;
   }
-  OrbHandleExceptions([this] { RunTest(); });
+  PointingAtErrors([this] { RunTest(); });
 }
 
 void TFrmScheduleEditor::RunTest() {
   FTestRunning = true;
   ShowTestRunning(true);
   try {
+    if (RandomBoundsStored()) KeepRandomBoundsApart();
     SaveToSchedule(*FTestSchedule);
     FLog.Clear();
     const TScheduleTestHooks hooks{
         [this](std::string_view line) { FLog.Append(line); },
         [this] { return FTestRunning; },
-        &TOrbApplication::ProcessMessages,
+        [this] { PumpDuringRun(); },
+        [this] { FLog.ShowCounting(static_cast<std::uint32_t>(FTestSchedule->TriggerCount())); },
     };
     RunScheduleTest(*FTestSchedule, ui->cxStartToday->isChecked(),
                     ui->cxCountMissedEvents->isChecked(), hooks);
@@ -38,6 +43,13 @@ void TFrmScheduleEditor::RunTest() {
   ShowTestRunning(false);
 }
 
+// The user's input is handled, and the controls follow the options it changed, as they do
+// when the application idles.
+void TFrmScheduleEditor::PumpDuringRun() {
+  TOrbApplication::ProcessMessages();
+  if (std::exchange(FOptionsChanged, false)) AppEventsIdle();
+}
+
 // Idle shows "Run" with OK and Cancel enabled; running shows "Stop" with both disabled.
 // Ending a run shows the lines still waiting for the log.
 void TFrmScheduleEditor::ShowTestRunning(bool running) {
@@ -45,8 +57,8 @@ void TFrmScheduleEditor::ShowTestRunning(bool running) {
     FLog.Flush();
     FTestRunning = false;
   }
-  ui->btnTest->setText(
-      QString::fromStdString(running ? ryndsgnconsts::rsstop : ryndsgnconsts::rsrun));
+  ui->btnTest->setText(QString::fromStdString(
+      ryndsgnconsts::Translated(running ? ryndsgnconsts::rsstop : ryndsgnconsts::rsrun)));
   ui->btnOk->setEnabled(!running);
   ui->btnCancel->setEnabled(!running);
 }

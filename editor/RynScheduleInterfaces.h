@@ -11,7 +11,8 @@ namespace orb {
 template <class I>
 TIntfPtr<I> SubSchedule(IOrbSchedule& schedule) {
   TIntfPtr<I> found = Query<I>(&schedule);
-  if (!found) RaiseScheduleError(ryndsgnconsts::rseinvalidschedulesettingsfound);
+  if (!found)
+    RaiseScheduleError(ryndsgnconsts::Translated(ryndsgnconsts::rseinvalidschedulesettingsfound));
   return found;
 }
 

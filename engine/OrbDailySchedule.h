@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/OrbDayNumbers.h"
-#include "engine/OrbFastRemainder.h"
+#include "engine/OrbKindIntervals.h"
 #include "engine/OrbScheduleAggregate.h"
 
 namespace orb {
@@ -25,11 +25,14 @@ class TOrbDailySchedule final : public TOrbScheduleAggregate,
       if (weekDay >= Saturday) StoreDayNumber(stamp, std::int64_t{stamp.Date} + 7 - weekDay);
       return;
     }
-    if (FInterval == 1) return;  // every day
-    const std::uint32_t behind = FByInterval.Of(DaysFromStart(stamp));
-    if (behind != 0) StoreDayNumber(stamp, std::int64_t{stamp.Date} + (FInterval - behind));
+    if (FIntervals.Interval() == 1) return;  // every day
+    const std::uint32_t behind = FIntervals.Behind(DaysFromStart(stamp));
+    if (behind != 0)
+      StoreDayNumber(stamp, std::int64_t{stamp.Date} + (FIntervals.Interval() - behind));
   }
   TTimeStamp NextValidDay(const TTimeStamp& stamp) const override;
+  std::int64_t CountValidDays(std::int32_t first, std::int32_t last) const override;
+  std::int32_t ValidDayAfter(std::int32_t day, std::int64_t n) const override;
 
   bool EveryWeekDay() const override;
   std::uint32_t Interval() const override;
@@ -47,9 +50,7 @@ class TOrbDailySchedule final : public TOrbScheduleAggregate,
   }
 
   bool FEveryWeekDay = true;
-  std::uint32_t FInterval = 1;
-  TFastRemainder FByInterval{1};
-  std::uint32_t FInterval2 = 0;
+  TKindIntervals FIntervals;
 };
 
 }  // namespace orb

@@ -1,7 +1,5 @@
 #include "engine/OrbDayFrequency.h"
 
-#include "engine/OrbRandom.h"
-
 namespace orb {
 
 namespace {
@@ -41,14 +39,6 @@ void TOrbDayFrequency::SetInterval2(std::uint32_t value) {
   if (value == FInterval2) return;
   if (value >= DayLength()) RaiseScheduleError(orbresources::rsscheduleinvalidtime);
   FInterval2 = value;
-}
-
-TTimeStamp TOrbDayFrequency::NextRandomTime(const TTimeStamp& stamp) const {
-  const std::int64_t next =
-      std::int64_t{stamp.Time} +
-      RandomRange(static_cast<std::int32_t>(FInterval), static_cast<std::int32_t>(FInterval2));
-  if (next > FEndTime) return NullTimeStamp();
-  return {static_cast<std::int32_t>(next), stamp.Date};
 }
 
 TTimeStamp TOrbDayFrequency::NextOffGridTime(const TTimeStamp& stamp) const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/OrbFastRemainder.h"
+#include "engine/OrbRandom.h"
 #include "engine/OrbSchedule.h"
 
 namespace orb {
@@ -42,9 +43,36 @@ class TOrbDayFrequency final : public TAggregatedObject<IOrbScheduleDayFrequency
     return {static_cast<std::int32_t>(next), stamp.Date};
   }
 
+  // The grid pattern, whose events are the same in every day: StartTime + i * Interval for i
+  // from 0 to GridEventsPerDay() - 1 (one event when EndTime equals StartTime).
+  bool IsGrid() const { return FInterval2 == 0; }
+  std::int64_t GridEventsPerDay() const { return (FEndTime - FStartTime) / FInterval + 1; }
+  // The number of the day's grid events at or before `time` (any time, also outside a day).
+  std::int64_t GridEventsUpTo(std::int64_t time) const {
+    if (time < FStartTime) return 0;
+    const std::int64_t upTo = (time - FStartTime) / FInterval + 1;
+    return upTo < GridEventsPerDay() ? upTo : GridEventsPerDay();
+  }
+  // Whether `time` is one of the grid events; the time of the i-th one.
+  bool IsGridTime(std::int32_t time) const {
+    return time >= 0 && static_cast<std::uint32_t>(time) >= FStartTime &&
+           static_cast<std::uint32_t>(time) <= FEndTime &&
+           FGrid.Of(static_cast<std::uint32_t>(time) - FStartTime) == 0;
+  }
+  std::int32_t GridTime(std::int64_t i) const {
+    return static_cast<std::int32_t>(FStartTime + i * FInterval);
+  }
+
  private:
   // The random pattern: a random distance between the two bounds after the search time.
-  TTimeStamp NextRandomTime(const TTimeStamp& stamp) const;
+  // Inline: the count of missed events makes one for every event.
+  TTimeStamp NextRandomTime(const TTimeStamp& stamp) const {
+    const std::int64_t next =
+        std::int64_t{stamp.Time} +
+        RandomRange(static_cast<std::int32_t>(FInterval), static_cast<std::int32_t>(FInterval2));
+    if (next > FEndTime) return NullTimeStamp();
+    return {static_cast<std::int32_t>(next), stamp.Date};
+  }
   // The grid pattern from a search time between two grid points.
   TTimeStamp NextOffGridTime(const TTimeStamp& stamp) const;
   std::uint32_t FStartTime = 0;

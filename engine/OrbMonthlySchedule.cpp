@@ -25,11 +25,14 @@ int PickCalendarDay(std::int32_t index, int length) {
 }
 }  // namespace
 
-int TOrbMonthlySchedule::ComputeMonthDay(std::int32_t year, int month) const {
+template <class Settings>
+int TOrbMonthDaySchedule<Settings>::ComputeMonthDay(std::int32_t year, int month) const {
   return ScheduledDayIn(year, month, DaysInCivilMonth(year, month));
 }
 
-inline int TOrbMonthlySchedule::ScheduledDayIn(std::int32_t year, int month, int days) const {
+template <class Settings>
+inline int TOrbMonthDaySchedule<Settings>::ScheduledDayIn(std::int32_t year, int month,
+                                                          int days) const {
   const std::int32_t n = FIndexValue;
   using K = TScheduleIndexKind;
   switch (FIndexKind) {
@@ -56,12 +59,14 @@ inline int TOrbMonthlySchedule::ScheduledDayIn(std::int32_t year, int month, int
   }
 }
 
-bool TOrbMonthlySchedule::IsMonthDay(std::int32_t year, int month, int day) const {
+template <class Settings>
+bool TOrbMonthDaySchedule<Settings>::IsMonthDay(std::int32_t year, int month, int day) const {
   return day == ComputeMonthDay(year, month);
 }
 
-void TOrbMonthlySchedule::MoveToScheduledDay(TTimeStamp& stamp, std::int64_t monthCount,
-                                             std::int64_t step) const {
+template <class Settings>
+void TOrbMonthDaySchedule<Settings>::MoveToScheduledDay(TTimeStamp& stamp, std::int64_t monthCount,
+                                                        std::int64_t step) const {
   for (;;) {
     const std::int64_t year = YearOfMonthCount(monthCount);
     if (year > LastCalendarYear) {
@@ -78,7 +83,8 @@ void TOrbMonthlySchedule::MoveToScheduledDay(TTimeStamp& stamp, std::int64_t mon
   }
 }
 
-std::int64_t TOrbMonthlySchedule::ScheduledDayNumber(std::int64_t monthCount) const {
+template <class Settings>
+std::int64_t TOrbMonthDaySchedule<Settings>::ScheduledDayNumber(std::int64_t monthCount) const {
   // The search from an event asks again for the month of that event: keep the last answer,
   // with everything it was computed from.
   const std::int64_t year = YearOfMonthCount(monthCount);
@@ -102,7 +108,8 @@ std::int64_t TOrbMonthlySchedule::ScheduledDayNumber(std::int64_t monthCount) co
   return FLastScheduled.DayNumber;
 }
 
-std::int64_t TOrbMonthlySchedule::MonthCountOf(std::int32_t date) const {
+template <class Settings>
+std::int64_t TOrbMonthDaySchedule<Settings>::MonthCountOf(std::int32_t date) const {
   // Days of the month computed last, and the first day after it, need no conversion.
   const std::int64_t end = FLastMonth.FirstDay + FLastMonth.Days;
   if (date >= FLastMonth.FirstDay && date < end) return FLastMonth.MonthCount;
@@ -111,7 +118,8 @@ std::int64_t TOrbMonthlySchedule::MonthCountOf(std::int32_t date) const {
   return MonthCount(civil.Year, civil.Month);
 }
 
-bool TOrbMonthlySchedule::IsValidDay(const TTimeStamp& stamp) const {
+template <class Settings>
+bool TOrbMonthDaySchedule<Settings>::IsValidDay(const TTimeStamp& stamp) const {
   const TCivilDate date = DayNumberToCivil(stamp.Date);
   const TCivilDate& start = StartCivilDate();
   const std::int64_t months =
@@ -120,16 +128,18 @@ bool TOrbMonthlySchedule::IsValidDay(const TTimeStamp& stamp) const {
          IsMonthDay(static_cast<std::int32_t>(date.Year), date.Month, date.Day);
 }
 
-void TOrbMonthlySchedule::MoveToValidDay(TTimeStamp& stamp) const {
+template <class Settings>
+void TOrbMonthDaySchedule<Settings>::MoveToValidDay(TTimeStamp& stamp) const {
   const TCivilDate& start = StartCivilDate();
   std::int64_t month = MonthCountOf(stamp.Date);
   // On into the next month whose distance from the start month is a multiple of Interval.
   const std::int64_t behind = Behind(month - MonthCount(start.Year, start.Month));
-  if (behind != 0) month += FInterval - behind;
-  MoveToScheduledDay(stamp, month, FInterval);
+  if (behind != 0) month += FIntervals.Interval() - behind;
+  MoveToScheduledDay(stamp, month, FIntervals.Interval());
 }
 
-TTimeStamp TOrbMonthlySchedule::NextValidDay(const TTimeStamp& stamp) const {
+template <class Settings>
+TTimeStamp TOrbMonthDaySchedule<Settings>::NextValidDay(const TTimeStamp& stamp) const {
   // From the start day on, MoveToValidDay finds the first scheduled day on or after a day, so
   // the next valid day after any such day, valid or not, is the first one from the day after.
   if (stamp.Date < Schedule().StartDate().Date) return TOrbScheduleAggregate::NextValidDay(stamp);
@@ -138,12 +148,38 @@ TTimeStamp TOrbMonthlySchedule::NextValidDay(const TTimeStamp& stamp) const {
   return next;
 }
 
-TScheduleIndexKind TOrbMonthlySchedule::IndexKind() const {
+template <class Settings>
+std::int64_t TOrbMonthDaySchedule<Settings>::CountValidDays(std::int32_t first,
+                                                            std::int32_t last) const {
+  // The search finds no day in the calendar's last, partial year.
+  constexpr std::int64_t lastReachable = CivilToDayNumber(LastCalendarYear, 12, 31);
+  if (last > lastReachable) last = static_cast<std::int32_t>(lastReachable);
+  if (last < first) return 0;
+  // The firing periods from the first day's to the last day's, less those whose scheduled day
+  // lies outside the days counted; the first day is on or after the start day.
+  const std::int64_t start = StartPeriod();
+  const std::int64_t from = PeriodOf(first) - start;
+  const std::int64_t to = PeriodOf(last) - start;
+  std::int64_t count =
+      to / FIntervals.Interval() - (from + FIntervals.Interval() - 1) / FIntervals.Interval() + 1;
+  if (Behind(from) == 0 && ScheduledDayOfPeriod(start + from) < first) --count;
+  if (Behind(to) == 0 && ScheduledDayOfPeriod(start + to) > last) --count;
+  return count;
+}
+
+template <class Settings>
+std::int32_t TOrbMonthDaySchedule<Settings>::ValidDayAfter(std::int32_t day, std::int64_t n) const {
+  return static_cast<std::int32_t>(ScheduledDayOfPeriod(PeriodOf(day) + n * FIntervals.Interval()));
+}
+
+template <class Settings>
+TScheduleIndexKind TOrbMonthDaySchedule<Settings>::IndexKind() const {
   CheckActiveKind();
   return FIndexKind;
 }
 
-std::int32_t TOrbMonthlySchedule::IndexValue() const {
+template <class Settings>
+std::int32_t TOrbMonthDaySchedule<Settings>::IndexValue() const {
   CheckActiveKind();
   if (FIndexKind == TScheduleIndexKind::sikNone) {
     RaiseScheduleError(orbresources::rsscheduleindexvaluesup);
@@ -151,27 +187,32 @@ std::int32_t TOrbMonthlySchedule::IndexValue() const {
   return FIndexValue;
 }
 
-std::uint32_t TOrbMonthlySchedule::Day() const {
+template <class Settings>
+std::uint32_t TOrbMonthDaySchedule<Settings>::Day() const {
   CheckActiveKind();
   return FDay;
 }
 
-std::uint32_t TOrbMonthlySchedule::Interval() const {
+template <class Settings>
+std::uint32_t TOrbMonthDaySchedule<Settings>::Interval() const {
   CheckActiveKind();
-  return FInterval;
+  return FIntervals.Interval();
 }
 
-std::uint32_t TOrbMonthlySchedule::Interval2() const {
+template <class Settings>
+std::uint32_t TOrbMonthDaySchedule<Settings>::Interval2() const {
   CheckActiveKind();
-  return FInterval2;
+  return FIntervals.Interval2();
 }
 
-void TOrbMonthlySchedule::SetIndexKind(TScheduleIndexKind value) {
+template <class Settings>
+void TOrbMonthDaySchedule<Settings>::SetIndexKind(TScheduleIndexKind value) {
   CheckActiveKind();
   FIndexKind = value;
 }
 
-void TOrbMonthlySchedule::SetIndexValue(std::int32_t value) {
+template <class Settings>
+void TOrbMonthDaySchedule<Settings>::SetIndexValue(std::int32_t value) {
   CheckActiveKind();
   if (FIndexKind == TScheduleIndexKind::sikNone) {
     RaiseScheduleError(orbresources::rsscheduleindexvaluesup);
@@ -180,7 +221,8 @@ void TOrbMonthlySchedule::SetIndexValue(std::int32_t value) {
   FIndexValue = value;
 }
 
-void TOrbMonthlySchedule::SetDay(std::uint32_t value) {
+template <class Settings>
+void TOrbMonthDaySchedule<Settings>::SetDay(std::uint32_t value) {
   CheckActiveKind();
   if (FIndexKind != TScheduleIndexKind::sikNone) {
     RaiseScheduleError(orbresources::rsscheduledaynotsupported);
@@ -189,17 +231,19 @@ void TOrbMonthlySchedule::SetDay(std::uint32_t value) {
   FDay = value;
 }
 
-void TOrbMonthlySchedule::SetInterval(std::uint32_t value) {
+template <class Settings>
+void TOrbMonthDaySchedule<Settings>::SetInterval(std::uint32_t value) {
   CheckActiveKind();
-  if (value == 0) RaiseScheduleError(orbresources::rsscheduleintervalzero);
-  FInterval = value;
-  FByInterval = TFastRemainder(value);
+  FIntervals.SetInterval(value);
 }
 
-void TOrbMonthlySchedule::SetInterval2(std::uint32_t value) {
+template <class Settings>
+void TOrbMonthDaySchedule<Settings>::SetInterval2(std::uint32_t value) {
   CheckActiveKind();
-  if (value == 0) RaiseScheduleError(orbresources::rsscheduleintervalzero);
-  FInterval2 = value;
+  FIntervals.SetInterval2(value);
 }
+
+template class TOrbMonthDaySchedule<IOrbMonthlySchedule>;
+template class TOrbMonthDaySchedule<IOrbYearlySchedule>;
 
 }  // namespace orb

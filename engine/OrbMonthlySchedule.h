@@ -1,27 +1,31 @@
-// One day in every Interval-th month counted from the start month. The yearly kind derives
-// from it and shares its day-of-the-month rule.
+// One day in every Interval-th month counted from the start month. The yearly kind shares the
+// day-of-the-month rule, its settings and the day operations, each kind for its own settings
+// interface.
 #pragma once
 
 #include <limits>
 
 #include "engine/OrbDayNumbers.h"
-#include "engine/OrbFastRemainder.h"
+#include "engine/OrbKindIntervals.h"
 #include "engine/OrbScheduleAggregate.h"
 
 namespace orb {
 
-class TOrbMonthlySchedule : public TOrbScheduleAggregate,
-                            public TAggregatedObject<IOrbMonthlySchedule> {
+// The day-of-the-month rule of the monthly and the yearly kind, serving the settings interface
+// `Settings` (IOrbMonthlySchedule or IOrbYearlySchedule, which share ten operations).
+template <class Settings>
+class TOrbMonthDaySchedule : public TOrbScheduleAggregate, public TAggregatedObject<Settings> {
  public:
-  explicit TOrbMonthlySchedule(IOrbSchedule& schedule) noexcept
-      : TOrbScheduleAggregate(schedule), TAggregatedObject<IOrbMonthlySchedule>(schedule) {}
+  explicit TOrbMonthDaySchedule(IOrbSchedule& schedule) noexcept
+      : TOrbScheduleAggregate(schedule), TAggregatedObject<Settings>(schedule) {}
 
-  TScheduleRecurringKind ScheduleKind() const noexcept override {
-    return TScheduleRecurringKind::srkMonthly;
-  }
   bool IsValidDay(const TTimeStamp& stamp) const override;
   void MoveToValidDay(TTimeStamp& stamp) const override;
   TTimeStamp NextValidDay(const TTimeStamp& stamp) const override;
+  // Every firing month (year, for the yearly kind) has exactly one scheduled day: these count
+  // periods, not days.
+  std::int64_t CountValidDays(std::int32_t first, std::int32_t last) const override;
+  std::int32_t ValidDayAfter(std::int32_t day, std::int64_t n) const override;
 
   TScheduleIndexKind IndexKind() const override;
   std::int32_t IndexValue() const override;
@@ -46,9 +50,19 @@ class TOrbMonthlySchedule : public TOrbScheduleAggregate,
   // Remainder of a distance of months or years by Interval, with the sign of the distance.
   std::int64_t Behind(std::int64_t distance) const {
     if (distance >= 0 && distance <= std::numeric_limits<std::uint32_t>::max()) {
-      return FByInterval.Of(static_cast<std::uint32_t>(distance));
+      return FIntervals.Behind(static_cast<std::uint32_t>(distance));
     }
-    return distance % FInterval;
+    return distance % FIntervals.Interval();
+  }
+  // The periods that Interval counts: a month count (see MonthCount) here, a year in the yearly
+  // kind. The period of a day, of the start day, and the day number of a period's scheduled
+  // day (the period must lie within the calendar).
+  virtual std::int64_t PeriodOf(std::int32_t date) const { return MonthCountOf(date); }
+  virtual std::int64_t StartPeriod() const {
+    return MonthCount(StartCivilDate().Year, StartCivilDate().Month);
+  }
+  virtual std::int64_t ScheduledDayOfPeriod(std::int64_t period) const {
+    return ScheduledDayNumber(period);
   }
   // The scheduled day of a month of `days` days.
   int ScheduledDayIn(std::int32_t year, int month, int days) const;
@@ -71,9 +85,7 @@ class TOrbMonthlySchedule : public TOrbScheduleAggregate,
   TScheduleIndexKind FIndexKind = TScheduleIndexKind::sikNone;
   std::int32_t FIndexValue = 1;
   std::uint32_t FDay = 1;
-  std::uint32_t FInterval = 1;
-  TFastRemainder FByInterval{1};
-  std::uint32_t FInterval2 = 0;
+  TKindIntervals FIntervals;
   // Conversions kept from one call to the next; like the settings they belong to one thread
   // at a time.
   mutable std::int32_t FStartDay = 0;
@@ -99,6 +111,18 @@ class TOrbMonthlySchedule : public TOrbScheduleAggregate,
   }
   mutable TMonthDays FLastMonth;
   mutable TScheduledDay FLastScheduled;
+};
+
+extern template class TOrbMonthDaySchedule<IOrbMonthlySchedule>;
+extern template class TOrbMonthDaySchedule<IOrbYearlySchedule>;
+
+class TOrbMonthlySchedule final : public TOrbMonthDaySchedule<IOrbMonthlySchedule> {
+ public:
+  using TOrbMonthDaySchedule::TOrbMonthDaySchedule;
+
+  TScheduleRecurringKind ScheduleKind() const noexcept override {
+    return TScheduleRecurringKind::srkMonthly;
+  }
 };
 
 }  // namespace orb

@@ -29,8 +29,12 @@ class TRandomDraws {
   std::mt19937 FEngine{0};
 };
 
-// The process-wide generator.
-TRandomDraws& ProcessRandom();
+// The process-wide generator, created and seeded with 0 at the first draw. Inline, so that a
+// draw, which the random pattern makes for every event, is not a call.
+inline TRandomDraws& ProcessRandom() {
+  static TRandomDraws generator;
+  return generator;
+}
 
 inline std::uint32_t Random(std::uint32_t range) {
   return ProcessRandom().Below(range);

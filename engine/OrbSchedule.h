@@ -1,9 +1,17 @@
 // The schedule engine: what a schedule is and how to ask it for events.
 //
-//   TIntfPtr<IOrbSchedule> s = CreateSchedule();
+// Once a day at 09:00:
+//
+//   TIntfPtr<IOrbSchedule> s = CreateSchedule();  // one-shot, starting now
 //   s->SetRecurringType(TScheduleRecurringKind::srkDaily);
-//   Query<IOrbScheduleDayFrequency>(s)->SetStartTime(HoursToMSecs(9));
+//   TIntfPtr<IOrbScheduleDayFrequency> day = Query<IOrbScheduleDayFrequency>(s);
+//   day->SetStartTime(HoursToMSecs(9));
+//   day->SetInterval(0);  // once a day, at the start time
 //   TTimeStamp next = s->NextEventAfterNow(false);
+//
+// A new schedule's day frequency is a 500 ms grid over the whole day (start time 0, interval
+// 500 ms): until its day frequency is set, a recurring schedule fires every 500 ms of each of
+// its days.
 //
 // A schedule lives as long as any reference to it or to one of its five sub-interfaces.
 // The sub-interfaces are reached by Query whatever the recurring kind; the properties of a

@@ -23,6 +23,13 @@ class TOrbScheduleAggregate {
   // The first valid day strictly after the stamp's day, with the stamp's Time.
   virtual TTimeStamp NextValidDay(const TTimeStamp& stamp) const;
 
+  // Counting days without visiting them, for days on or after the owning schedule's start day
+  // that the next-event search can reach (so within the calendar):
+  // the number of valid days from `first` to `last`, both included (0 when last < first);
+  virtual std::int64_t CountValidDays(std::int32_t first, std::int32_t last) const = 0;
+  // the n-th valid day after the valid day `day` (n >= 1), which the caller knows to exist.
+  virtual std::int32_t ValidDayAfter(std::int32_t day, std::int64_t n) const = 0;
+
   // The owning schedule.
   const IOrbSchedule& Schedule() const noexcept { return *FSchedule; }
   bool IsActiveKind() const noexcept { return FSchedule->RecurringType() == ScheduleKind(); }

@@ -65,7 +65,9 @@ template <class Kind>
   return kind.Kind::NextValidDay({static_cast<std::int32_t>(FDayFrequency.StartTime()), cur.Date});
 }
 
-TTimeStamp TOrbSchedule::ComputeNextEvent(TTimeStamp after) {
+// Always inline: in the count of missed events, which makes it for every event, and in the
+// single search, which is made out of line below.
+[[gnu::always_inline]] inline TTimeStamp TOrbSchedule::ComputeNextEvent(TTimeStamp after) {
   // A search from before the start day begins just before the start.
   TTimeStamp cur = after;
   if (after.Date == 0 || after.Date < FStartDate.Date)
@@ -122,10 +124,21 @@ TTimeStamp TOrbSchedule::ComputeNextEvent(TTimeStamp after) {
 }
 
 TTimeStamp TOrbSchedule::NextEventAfter(TTimeStamp stamp, bool countMissedEvents) {
-  if (!countMissedEvents) return ComputeNextEvent(stamp);
-  TTimeStamp result = FLastTriggered;
+  if (!countMissedEvents) return NextEventOnce(stamp);
+  return NextEventCountingMissed(stamp);
+}
+
+TTimeStamp TOrbSchedule::NextEventOnce(TTimeStamp after) {
+  return ComputeNextEvent(after);
+}
+
+// Every event from LastTriggered up to the first one at or after `stamp` is accepted in turn:
+// in the grid pattern most of them at once, in the random pattern one at a time.
+TTimeStamp TOrbSchedule::NextEventCountingMissed(TTimeStamp stamp) {
+  TTimeStamp result;
   do {
-    result = ComputeNextEvent(result);
+    if (FDayFrequency.IsGrid()) SkipMissedEvents(stamp);
+    result = ComputeNextEvent(FLastTriggered);
   } while (!IsNullTimeStamp(result) && CompareTimeStamps(stamp, result) > 0);
   return result;
 }

@@ -50,6 +50,23 @@ class TOrbSchedule final : public TInterfacedObject<IOrbSchedule> {
   TTimeStamp NextOfKind(const Kind& kind, TTimeStamp cur) const;
   // The next event after `after`; the only operation that changes the run state.
   TTimeStamp ComputeNextEvent(TTimeStamp after);
+  // NextEventAfter without and with the missed events counted.
+  TTimeStamp NextEventOnce(TTimeStamp after);
+  TTimeStamp NextEventCountingMissed(TTimeStamp stamp);
+  // The sub-object of the recurring kind in force; null for a one-shot schedule or a kind
+  // outside the enumeration.
+  const TOrbScheduleAggregate* RecurringKind() const;
+  // Accepts at once the grid events that the search counting missed events up to `stamp`
+  // would accept one by one from LastTriggered, up to the last of them that the search
+  // reaches before its final steps: those that come to `stamp`, to an end, or to a day whose
+  // events count differently. For the grid pattern only; does nothing when LastTriggered is
+  // not an event of the current settings.
+  void SkipMissedEvents(TTimeStamp stamp);
+  // How many of the events after LastTriggered the end kind and DayCount let be skipped, at
+  // most `events`, of which the first `restOfDay` fall on LastTriggered's day and every
+  // further `perDay` on a new day.
+  std::int64_t SkippableEvents(std::int64_t events, std::int64_t restOfDay,
+                               std::int64_t perDay) const;
 
   TTimeStamp FStartDate;
   TScheduleRecurringKind FRecurringType = TScheduleRecurringKind::srkOneShot;

@@ -1,6 +1,7 @@
 // The test run of a schedule and its log lines.
 #include "engine/OrbScheduleTestRun.h"
 
+#include "engine/OrbCatchUpSlices.h"
 #include "toolkit/PaddedDecimal.h"
 
 namespace orb {
@@ -42,8 +43,17 @@ void RunScheduleTest(IOrbSchedule& schedule, bool startToday, bool countMissed,
   const auto pump = [&hooks] {
     if (hooks.Pump) hooks.Pump();
   };
-  TTimeStamp event = startToday ? schedule.NextEventAfterNow(countMissed)
-                                : schedule.NextEventAfter(schedule.StartDate(), true);
+  const auto counting = [&] {
+    if (hooks.Counting) hooks.Counting();
+    pump();
+    return keepRunning();
+  };
+  // NextEventAfterNow, and NextEventAfter from the start, in slices.
+  TTimeStamp event =
+      startToday && !countMissed
+          ? schedule.NextEventAfterNow(false)
+          : NextEventAfterInSlices(
+                schedule, startToday ? DateTimeToTimeStamp(Now()) : schedule.StartDate(), counting);
   while (event.Date > 0 && keepRunning()) {
     if (hooks.Log) hooks.Log(FormatTestLogLine(schedule, event));
     pump();

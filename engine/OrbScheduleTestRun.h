@@ -44,11 +44,15 @@ struct TScheduleTestHooks {
   std::function<void(std::string_view line)> Log;  // appends one line
   std::function<bool()> KeepRunning;               // the caller's run flag
   std::function<void()> Pump;                      // lets pending user input be handled
+  // Optional: called while missed events are being counted, before each pump then.
+  std::function<void()> Counting = nullptr;
 };
 
 // The caller has stored the settings and reset the run state. With startToday the first event
 // is the one after now (counting missed events when countMissed); otherwise the first event
-// from the schedule's start. The pump runs twice per event.
+// from the schedule's start. The pump runs twice per event, and while missed events are
+// counted also between slices of the count (see NextEventAfterInSlices), after which the run
+// flag can end the run before its first line.
 void RunScheduleTest(IOrbSchedule& schedule, bool startToday, bool countMissed,
                      const TScheduleTestHooks& hooks);
 

@@ -4,7 +4,7 @@
 #include <bit>
 
 #include "engine/OrbDayNumbers.h"
-#include "engine/OrbFastRemainder.h"
+#include "engine/OrbKindIntervals.h"
 #include "engine/OrbScheduleAggregate.h"
 
 namespace orb {
@@ -34,6 +34,8 @@ class TOrbWeeklySchedule final : public TOrbScheduleAggregate,
     MoveToValidDay(next, start);
     return next;
   }
+  std::int64_t CountValidDays(std::int32_t first, std::int32_t last) const override;
+  std::int32_t ValidDayAfter(std::int32_t day, std::int64_t n) const override;
 
   TScheduleWeekDays DaysOfWeek() const override;
   std::uint32_t Interval() const override;
@@ -49,22 +51,27 @@ class TOrbWeeklySchedule final : public TOrbScheduleAggregate,
   // firing window, keeping that weekday. Inline: it runs for nearly every event.
   void MoveToValidDay(TTimeStamp& stamp, std::int32_t start) const {
     const std::int64_t day = std::int64_t{stamp.Date} + DaysToChosenWeekDay(stamp.Date);
-    if (!StoreDayNumber(stamp, day) || FInterval == 1) return;
-    const std::uint32_t behind = FByInterval.Of(WindowFromStart(stamp.Date, start));
-    if (behind != 0) StoreDayNumber(stamp, day + std::int64_t{FInterval - behind} * 7);
+    if (!StoreDayNumber(stamp, day) || FIntervals.Interval() == 1) return;
+    const std::uint32_t behind = FIntervals.Behind(WindowFromStart(stamp.Date, start));
+    if (behind != 0) StoreDayNumber(stamp, day + std::int64_t{FIntervals.Interval() - behind} * 7);
   }
-  // Days from the date to the first chosen weekday on or after it (0 to 6): the set, rotated
-  // so that the date's weekday is bit 0, has its lowest bit there.
-  int DaysToChosenWeekDay(std::int32_t date) const {
+  // The chosen days by their distance from a day of that weekday (0 Monday .. 6 Sunday): bit p
+  // for the day p days after it, the set rotated so that the weekday is bit 0.
+  unsigned ChosenDaysFrom(int weekDay) const {
     const unsigned bits = FDaysOfWeek.Bits() & AllWeekDays;
-    const int weekDay = WeekDayIndex(date);
-    const unsigned rotated = ((bits >> weekDay) | (bits << (7 - weekDay))) & AllWeekDays;
-    return std::countr_zero(rotated);
+    return ((bits >> weekDay) | (bits << (7 - weekDay))) & AllWeekDays;
+  }
+  // Days from the date to the first chosen weekday on or after it (0 to 6).
+  int DaysToChosenWeekDay(std::int32_t date) const {
+    return std::countr_zero(ChosenDaysFrom(WeekDayIndex(date)));
   }
   bool IsValidDay(std::int32_t date, std::int32_t start) const {
     const bool chosen = (FDaysOfWeek.Bits() >> WeekDayIndex(date)) & 1u;
-    return chosen && FByInterval.Of(WindowFromStart(date, start)) == 0;
+    return chosen && FIntervals.Behind(WindowFromStart(date, start)) == 0;
   }
+  // The number of valid days less than `days` days after the start day; `windowDays` are the
+  // chosen days by their place in a window, whose first day is a weekday of the start day.
+  std::int64_t ValidDaysBefore(std::int64_t days, unsigned windowDays) const;
   // Number of the seven-day window, counted from the start day, that holds the day; read as an
   // unsigned number for the interval test.
   static std::uint32_t WindowFromStart(std::int32_t date, std::int32_t start) {
@@ -72,9 +79,7 @@ class TOrbWeeklySchedule final : public TOrbScheduleAggregate,
   }
 
   TScheduleWeekDays FDaysOfWeek{TScheduleWeekDay::swdMonday};
-  std::uint32_t FInterval = 1;
-  TFastRemainder FByInterval{1};
-  std::uint32_t FInterval2 = 0;
+  TKindIntervals FIntervals;
 };
 
 }  // namespace orb

@@ -20,9 +20,9 @@ void TOrbYearlySchedule::MoveToValidDay(TTimeStamp& stamp) const {
   // On into the next year whose distance from the start year is a multiple of Interval; the
   // day is always one of Month, also when the stamp's own year fires.
   const std::int64_t behind = Behind(year - StartCivilDate().Year);
-  if (behind != 0) year += FInterval - behind;
+  if (behind != 0) year += FIntervals.Interval() - behind;
   MoveToScheduledDay(stamp, MonthCount(year, static_cast<int>(FMonth)),
-                     std::int64_t{FInterval} * MonthsPerYear);
+                     std::int64_t{FIntervals.Interval()} * MonthsPerYear);
 }
 
 std::uint32_t TOrbYearlySchedule::Month() const {

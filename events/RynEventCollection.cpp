@@ -5,9 +5,10 @@
 namespace orb {
 
 TRynEventCollection::~TRynEventCollection() {
-  if (Count() == 0) return;
+  if (Count() == 0 && !CurrentScheduleThread()) return;
   TScheduleLock lock;
   Clear();
+  lock.Thread().CollectionGone(*this);
 }
 
 }  // namespace orb

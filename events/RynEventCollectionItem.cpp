@@ -1,10 +1,8 @@
 #include "events/RynEventCollectionItem.h"
 
-#include "events/RynScheduleFiler.h"
 #include "events/RynScheduleThread.h"
 #include "toolkit/Component.h"
 #include "toolkit/DateUtils.h"
-#include "toolkit/PublishedProperties.h"
 #include "toolkit/SysUtils.h"
 
 namespace orb {
@@ -12,10 +10,9 @@ namespace orb {
 using enum TEventRunState;
 
 TRynEventCollectionItem::TRynEventCollectionItem(TCollection* collection)
-    : TCollectionItem(nullptr) {
+    : TRynEventItemValues(nullptr) {
   TScheduleLock lock;
   const std::string name = DefaultName(collection);
-  FSchedule = CreateSchedule();
   SetCollection(collection);
   try {
     if (!name.empty()) SetName(name);
@@ -27,51 +24,33 @@ TRynEventCollectionItem::TRynEventCollectionItem(TCollection* collection)
 
 TRynEventCollectionItem::~TRynEventCollectionItem() {
   TScheduleLock lock;
+  lock.Thread().ItemGone(*this);
   SetCollection(nullptr);
 }
 
-const TPublishedProperties& TRynEventCollectionItem::ClassProperties() {
-  using T = TRynEventCollectionItem;
-  static const TPublishedProperties props(
-      &TCollectionItem::ClassProperties(),
-      {
-          TPublished<T>::Boolean<&T::CountMissedEvents, &T::SetCountMissedEvents>(
-              "CountMissedEvents", false),
-          TPublished<T>::String<&T::Name, &T::SetName>("Name"),
-          TPublished<T>::Method<&T::OnExecuteName, &T::SetOnExecuteName>("OnExecute"),
-      });
-  return props;
-}
-
-void TRynEventCollectionItem::SetName(std::string_view value) {
-  if (value == FName) return;
-  FName = value;
-  Changed(false);
-}
-
 void TRynEventCollectionItem::SetSchedule(TIntfPtr<IOrbSchedule> schedule) {
-  if (!schedule) throw Exception("An event item needs a schedule");
-  FSchedule = std::move(schedule);
+  TScheduleLock lock;
+  TRynEventItemValues::SetSchedule(std::move(schedule));
 }
 
 void TRynEventCollectionItem::SetOnExecute(TScheduledEventExecute handler, std::string_view name) {
+  TScheduleLock lock;
   FOnExecute = std::move(handler);
-  FOnExecuteName = name;
+  SetOnExecuteName(name);
 }
 
 void TRynEventCollectionItem::Assign(const TPersistent* source) {
   const auto* item = dynamic_cast<const TRynEventCollectionItem*>(source);
   if (!item) return TCollectionItem::Assign(source);
-  SetName(item->FName);
-  FCountMissedEvents = item->FCountMissedEvents;
-  FSchedule = item->FSchedule;
+  TScheduleLock lock;
+  AssignValues(*item);
   FOnExecute = item->FOnExecute;
-  FOnExecuteName = item->FOnExecuteName;
 }
 
 bool TRynEventCollectionItem::MarkDueAt(const TTimeStamp& now) {
   if (FState != ersScheduled || CompareTimeStamps(now, NextDue()) < 0) return false;
   FState = ersDue;
+  Replan();
   return true;
 }
 
@@ -87,7 +66,7 @@ void TRynEventCollectionItem::Fire() {
   }
   FState = ersRunning;
   try {
-    if (!isSnooze) FPlannedStamp = FSchedule->NextEventAfterNow(FCountMissedEvents);
+    if (!isSnooze) FPlannedStamp = Schedule()->NextEventAfterNow(CountMissedEvents());
     FSnoozeStamp = NullTimeStamp();
     if (FOnExecute) FOnExecute(this, isSnooze);
   } catch (...) {
@@ -102,14 +81,15 @@ void TRynEventCollectionItem::RestoreRunState(const TTimeStamp& plannedStamp,
                                               const TTimeStamp& snoozeStamp,
                                               const TEventSnoozeSpan& snoozeSpan,
                                               const TEventScheduleRecord& settings) {
-  ApplyScheduleRecord(*FSchedule, settings);
-  FSchedule->RestoreState(plannedStamp, triggerCount, dayCount);
+  TScheduleLock lock;
+  ApplyScheduleRecord(*Schedule(), settings);
+  Schedule()->RestoreState(plannedStamp, triggerCount, dayCount);
   FPlannedStamp = plannedStamp;
   FSnoozeStamp = snoozeStamp;
   FSnoozeSpan = snoozeSpan;
   const TTimeStamp due = NextDue();
   if (IsNullTimeStamp(due) || CompareTimeStamps(due, DateTimeToTimeStamp(Now())) < 0)
-    FPlannedStamp = FSchedule->NextEventAfterNow(FCountMissedEvents);
+    FPlannedStamp = Schedule()->NextEventAfterNow(CountMissedEvents());
   SettleState();
 }
 
@@ -117,16 +97,23 @@ void TRynEventCollectionItem::StoreRunState(TTimeStamp& plannedStamp, std::int32
                                             std::int32_t& dayCount, TTimeStamp& snoozeStamp,
                                             TEventSnoozeSpan& snoozeSpan,
                                             TEventScheduleRecord& settings) {
-  StoreScheduleRecord(*FSchedule, settings);
+  StoreScheduleRecord(*Schedule(), settings);
   plannedStamp = FPlannedStamp;
-  triggerCount = FSchedule->TriggerCount();
-  dayCount = FSchedule->DayCount();
+  triggerCount = Schedule()->TriggerCount();
+  dayCount = Schedule()->DayCount();
   snoozeStamp = FSnoozeStamp;
   snoozeSpan = FSnoozeSpan;
 }
 
-void TRynEventCollectionItem::DefineScheduleValues(TFiler& filer) {
-  DeclareScheduleValues(filer, *FSchedule);
+void TRynEventCollectionItem::Plan(const TTimeStamp& planned, const TTimeStamp& snooze) {
+  TTimeStamp storedPlan;
+  TTimeStamp storedSnooze;
+  std::int32_t triggerCount = 0;
+  std::int32_t dayCount = 0;
+  TEventSnoozeSpan span{};
+  TEventScheduleRecord settings{};
+  StoreRunState(storedPlan, triggerCount, dayCount, storedSnooze, span, settings);
+  RestoreRunState(planned, triggerCount, dayCount, snooze, span, settings);
 }
 
 std::string TRynEventCollectionItem::DefaultName(TCollection* collection) const {
@@ -147,6 +134,11 @@ std::string TRynEventCollectionItem::DefaultName(TCollection* collection) const 
 
 void TRynEventCollectionItem::SettleState() {
   FState = IsNullTimeStamp(NextDue()) ? ersFinished : ersScheduled;
+  Replan();
+}
+
+void TRynEventCollectionItem::Replan() {
+  if (TScheduleThread* thread = CurrentScheduleThread()) thread->Replan(*this);
 }
 
 }  // namespace orb

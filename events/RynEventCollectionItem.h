@@ -4,7 +4,9 @@
 //
 // Items are created and destroyed on the GUI thread, both under the schedule thread's lock
 // (the first one creates the thread); they are fired on the schedule thread while it holds
-// that lock. A new item never fires until RestoreRunState has scheduled it.
+// that lock. A new item never fires until RestoreRunState has scheduled it. Whatever the
+// thread reads while it fires (the run state and stamps, the schedule, the handler) is
+// changed under the lock, and every change of the run state or NextDue tells the thread.
 #pragma once
 
 #include <cstdint>
@@ -13,9 +15,9 @@
 #include <string_view>
 
 #include "engine/OrbSchedule.h"
+#include "events/RynEventItemValues.h"
 #include "events/RynEventRunState.h"
 #include "events/RynEventScheduleRecord.h"
-#include "toolkit/Collection.h"
 
 namespace orb {
 
@@ -27,7 +29,7 @@ class TRynEventCollectionItem;
 using TScheduledEventExecute =
     std::function<void(TRynEventCollectionItem* sender, bool isSnoozeEvent)>;
 
-class TRynEventCollectionItem : public TCollectionItem {
+class TRynEventCollectionItem : public TRynEventItemValues {
  public:
   // Appends the item to `collection` with a new one-shot schedule. In design mode (the
   // collection's owner is a designing component) the item is named Event1, Event2, ... by
@@ -36,27 +38,14 @@ class TRynEventCollectionItem : public TCollectionItem {
   ~TRynEventCollectionItem() override;
 
   std::string_view ClassName() const override { return "TRynEventCollectionItem"; }
-  const TPublishedProperties& Properties() const override { return ClassProperties(); }
-  static const TPublishedProperties& ClassProperties();
 
-  bool CountMissedEvents() const { return FCountMissedEvents; }
-  void SetCountMissedEvents(bool value) { FCountMissedEvents = value; }
-  const std::string& Name() const { return FName; }
-  // Stores a different text (compared exactly) and tells the collection; an equal text
-  // changes nothing.
-  void SetName(std::string_view value);
-  std::string DisplayName() const override { return FName; }
-
-  const TIntfPtr<IOrbSchedule>& Schedule() const { return FSchedule; }
-  // Replaces the schedule; the run state stays. A null schedule raises Exception.
+  // Replaces the schedule under the schedule thread's lock; the run state stays. A null
+  // schedule raises Exception.
   void SetSchedule(TIntfPtr<IOrbSchedule> schedule);
 
   const TScheduledEventExecute& OnExecute() const { return FOnExecute; }
   // The handler and the name under which the stream keeps it (written when not empty).
   void SetOnExecute(TScheduledEventExecute handler, std::string_view name = {});
-  const std::string& OnExecuteName() const { return FOnExecuteName; }
-  // The stream's binding by name: keeps the name, leaves the handler to the program.
-  void SetOnExecuteName(std::string_view name) { FOnExecuteName = name; }
 
   // From another event item: Name, CountMissedEvents, the schedule reference (shared, not
   // copied) and OnExecute; the run state stays. Anything else as the toolkit assigns.
@@ -88,26 +77,22 @@ class TRynEventCollectionItem : public TCollectionItem {
                                std::int32_t dayCount, const TTimeStamp& snoozeStamp,
                                const TEventSnoozeSpan& snoozeSpan,
                                const TEventScheduleRecord& settings);
+  // Plans the item at `planned` with `snooze` pending, keeping its schedule's settings and
+  // counters and its snooze span: RestoreRunState with what StoreRunState hands out.
+  void Plan(const TTimeStamp& planned, const TTimeStamp& snooze = NullTimeStamp());
   // Hands out the same values; `settings` is filled in place (fields the schedule's kind
   // does not use keep what the caller put there).
   virtual void StoreRunState(TTimeStamp& plannedStamp, std::int32_t& triggerCount,
                              std::int32_t& dayCount, TTimeStamp& snoozeStamp,
                              TEventSnoozeSpan& snoozeSpan, TEventScheduleRecord& settings);
 
-  // Declares the schedule's stored values to the stream (DeclareScheduleValues).
-  void DefineScheduleValues(TFiler& filer);
-  void DefineProperties(TFiler& filer) override { DefineScheduleValues(filer); }
-
  private:
   std::string DefaultName(TCollection* collection) const;
   void SettleState();
+  void Replan();
 
-  bool FCountMissedEvents = false;
-  std::string FName;
   TEventRunState FState = TEventRunState::ersUnscheduled;
   TScheduledEventExecute FOnExecute;
-  std::string FOnExecuteName;
-  TIntfPtr<IOrbSchedule> FSchedule;
   TEventSnoozeSpan FSnoozeSpan{};
   TTimeStamp FPlannedStamp = NullTimeStamp();
   TTimeStamp FSnoozeStamp = NullTimeStamp();

@@ -1,5 +1,6 @@
 // A plain copy of a schedule's settings, handed out and taken back with an event's run
-// state.
+// state. Which field holds which key, and when a field is taken or applied, is told by the
+// table of schedule keys (events/RynScheduleValues.h).
 #pragma once
 
 #include <cstdint>

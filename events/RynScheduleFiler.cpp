@@ -36,7 +36,8 @@ void DeclareScheduleValues(TFiler& filer, IOrbSchedule& schedule) {
     written = ScheduleKeysWritten(schedule);
   for (std::size_t key = 0; key < ScheduleKeyCount; ++key) {
     auto read = [&schedule, key](TReader& r) {
-      ApplyScheduleValue(schedule, key, ReadScheduleValue(r, ScheduleKeys[key].Kind));
+      ApplyScheduleValue(schedule, key,
+                         ReadScheduleValue(r, StreamValueKind(ScheduleKeys[key].Kind)));
     };
     auto write = [&schedule, key](TWriter& w) {
       WriteScheduleValue(w, ScheduleValue(schedule, key));

@@ -1,7 +1,7 @@
 #include "events/RynScheduleThread.h"
 
 #include <algorithm>
-#include <chrono>
+#include <string>
 #include <thread>
 
 #include "events/RynEventCollection.h"
@@ -14,7 +14,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kPassInterval = 500ms;
+// The longest wait: the schedules are in local wall time, and the local clock may be set.
+constexpr auto kLongestWait = 1000ms;
+// An item whose plan did not move past the moment it fired (its next event could not be
+// computed) is tried again this much later, not over and over in one go.
+constexpr std::int32_t kRetryDelayMs = 500;
 constexpr auto kShutdownStep = 10ms;
 
 // The unit's thread reference; read and written by the GUI thread only.
@@ -29,34 +33,59 @@ IRynEventOwner* AsEventOwner(TComponent* component) {
   return dynamic_cast<IRynEventOwner*>(component);
 }
 
+std::int64_t MillisecondsBetween(const TTimeStamp& from, const TTimeStamp& to) {
+  return (std::int64_t{to.Date} - from.Date) * MSecsPerDay + (std::int64_t{to.Time} - from.Time);
+}
+
+// `ms` (less than a day) after a valid stamp.
+TTimeStamp Later(const TTimeStamp& stamp, std::int32_t ms) {
+  const std::int32_t time = stamp.Time + ms;
+  if (time < MSecsPerDay) return {time, stamp.Date};
+  return {time - MSecsPerDay, stamp.Date + 1};
+}
+
 }  // namespace
 
 TScheduleThread::TScheduleThread()
     : TThread(),
       FGuard(std::make_unique<TCriticalSection>()),
-      FOwners(std::make_unique<TComponentList>(false, FGuard.get())) {}
+      FOwners(std::make_unique<TComponentList>(false, FGuard.get())) {
+  FOwners->SetOnDropped([this](TComponent* owner) { Unwatch(owner); });
+}
 
 TScheduleThread::~TScheduleThread() {
-  Stop();
-  WaitFor();
+  TerminateAndWait();
   if (FGuard && FOwners) {
     std::lock_guard lock(*FGuard);
     FOwners.reset();
+    for (auto& [item, life] : FLives) life->Item = nullptr;
+    FLives.clear();
   }
   FGuard.reset();
 }
 
 void TScheduleThread::RegisterOwner(TComponent& owner) {
-  if (!AsEventOwner(&owner))
+  IRynEventOwner* eventOwner = AsEventOwner(&owner);
+  if (!eventOwner)
     throw EInvalidCast("Invalid type cast: " + std::string(owner.ClassName()) +
                        " holds no scheduled events");
   std::lock_guard lock(*FGuard);
-  if (FOwners->IndexOf(&owner) < 0) FOwners->Add(&owner);
+  TRynEventCollection* events = eventOwner->Events();
+  std::uint64_t order = ++FNextOrder;
+  if (FOwners->IndexOf(&owner) >= 0) {
+    const auto it = std::find_if(FWatches.begin(), FWatches.end(),
+                                 [&](const TWatch& w) { return w.Owner == &owner; });
+    if (it != FWatches.end()) order = it->Order;
+    Unwatch(&owner);
+  } else {
+    FOwners->Add(&owner);
+  }
+  Watch(owner, events, order);
 }
 
 void TScheduleThread::UnregisterOwner(TComponent& owner) {
   std::lock_guard lock(*FGuard);
-  FOwners->Remove(&owner);
+  if (FOwners->Remove(&owner) >= 0) Unwatch(&owner);
 }
 
 int TScheduleThread::OwnerCount() {
@@ -64,67 +93,192 @@ int TScheduleThread::OwnerCount() {
   return FOwners->Count();
 }
 
+std::size_t TScheduleThread::PlannedCount() {
+  std::lock_guard lock(*FGuard);
+  return FQueue.Size();
+}
+
 void TScheduleThread::SetErrorHandler(TScheduleErrorHandler handler) {
   std::lock_guard lock(*FGuard);
   FErrorHandler = std::move(handler);
 }
 
-void TScheduleThread::Stop() {
-  {
-    std::lock_guard lock(FSleepMutex);
-    Terminate();
+void TScheduleThread::SetFiredHandler(TScheduleFiredHandler handler) {
+  std::lock_guard lock(*FGuard);
+  FFiredHandler = std::move(handler);
+}
+
+void TScheduleThread::Replan(TRynEventCollectionItem& item) {
+  std::lock_guard lock(*FGuard);
+  const bool planned =
+      item.State() == TEventRunState::ersScheduled && WatchOf(item.Collection()) != nullptr;
+  if (!planned) return FQueue.Remove(item);
+  FQueue.Place(item, item.NextDue());
+  if (FQueue.Earliest().Item == &item) Changed();
+}
+
+void TScheduleThread::ItemGone(TRynEventCollectionItem& item) {
+  std::lock_guard lock(*FGuard);
+  FQueue.Remove(item);
+  if (const auto life = FLives.find(&item); life != FLives.end()) {
+    life->second->Item = nullptr;
+    FLives.erase(life);
   }
+}
+
+void TScheduleThread::CollectionGone(const TRynEventCollection& events) {
+  std::lock_guard lock(*FGuard);
+  for (TWatch& watch : FWatches)
+    if (watch.Events == &events) {
+      watch.Events = nullptr;
+      watch.Positions.clear();
+    }
+}
+
+std::shared_ptr<const TEventItemLife> TScheduleThread::LifeOf(TRynEventCollectionItem& item) {
+  std::lock_guard lock(*FGuard);
+  std::shared_ptr<TEventItemLife>& life = FLives[&item];
+  if (!life) life = std::make_shared<TEventItemLife>(TEventItemLife{&item});
+  return life;
+}
+
+void TScheduleThread::Wake() {
+  std::lock_guard lock(*FGuard);
+  Changed();
+}
+
+void TScheduleThread::Changed() {
+  FChanged = true;
   FWake.notify_all();
+}
+
+// The watch of a collection; of two owners that gave the same one, the later registered.
+TScheduleThread::TWatch* TScheduleThread::WatchOf(const TCollection* events) {
+  TWatch* found = nullptr;
+  if (!events) return found;
+  for (TWatch& watch : FWatches)
+    if (watch.Events == events && (!found || watch.Order > found->Order)) found = &watch;
+  return found;
+}
+
+void TScheduleThread::Watch(TComponent& owner, TRynEventCollection* events, std::uint64_t order) {
+  TWatch& watch = FWatches.emplace_back();
+  watch.Owner = &owner;
+  watch.Events = events;
+  watch.Order = order;
+  ReplanAll(events);
+}
+
+// Called under the lock, also from the owner list when the owner is being destroyed: by then
+// a collection that was part of the owner is gone and was forgotten (CollectionGone).
+void TScheduleThread::Unwatch(TComponent* owner) {
+  const auto it = std::find_if(FWatches.begin(), FWatches.end(),
+                               [&](const TWatch& w) { return w.Owner == owner; });
+  if (it == FWatches.end()) return;
+  const TCollection* events = it->Events;
+  FWatches.erase(it);
+  ReplanAll(events);
+}
+
+void TScheduleThread::ReplanAll(const TCollection* events) {
+  if (!events) return;
+  for (int i = 0; i < events->Count(); ++i)
+    Replan(*static_cast<TRynEventCollectionItem*>(events->Items(i)));
 }
 
 void TScheduleThread::Execute() {
   FEnded = false;
   try {
+    std::unique_lock lock(*FGuard);
     while (!Terminated()) {
-      if (FGuard && FOwners) {
-        std::lock_guard lock(*FGuard);
+      std::chrono::milliseconds wait = kLongestWait;
+      try {
         RunPass();
+        wait = TimeToNextDue();
+      } catch (...) {
+        Report(std::current_exception());
       }
-      if (!Terminated()) SleepBetweenPasses();
+      FChanged = false;
+      FWake.wait_for(lock, StopToken(), wait, [this] { return FChanged; });
     }
   } catch (...) {
-    // A failure outside an item's own run ends the body for good; nobody is told.
+    // An error that left the error handler ends the body.
   }
   FEnded = true;
 }
 
-void TScheduleThread::SleepBetweenPasses() {
-  std::unique_lock lock(FSleepMutex);
-  FWake.wait_for(lock, kPassInterval, [this] { return Terminated(); });
+std::chrono::milliseconds TScheduleThread::TimeToNextDue() const {
+  if (FQueue.Empty()) return kLongestWait;
+  const std::int64_t ms = MillisecondsBetween(DateTimeToTimeStamp(Now()), FQueue.Earliest().Due);
+  return std::clamp(std::chrono::milliseconds(ms), 0ms, std::chrono::milliseconds(kLongestWait));
 }
 
-// Owners from the last registered to the first; a handler may drop owners meanwhile.
+// Every due item is judged against the same instant; items that a handler moves or destroys
+// meanwhile are left alone.
 void TScheduleThread::RunPass() {
-  for (FOwnerIndex = FOwners->Count() - 1; FOwnerIndex >= 0 && !Terminated(); --FOwnerIndex) {
-    FOwnerIndex = std::min(FOwnerIndex, FOwners->Count() - 1);
-    if (FOwnerIndex >= 0) FirePassOwner(FOwners->Items(FOwnerIndex));
-  }
-}
-
-// Every item of one owner is judged against the same instant. The count is read again
-// before each item, so an item that a handler adds is visited too.
-void TScheduleThread::FirePassOwner(TComponent* owner) {
   const TTimeStamp now = DateTimeToTimeStamp(Now());
-  IRynEventOwner* eventOwner = AsEventOwner(owner);
-  TRynEventCollection* events = eventOwner ? eventOwner->Events() : nullptr;
-  if (!events) throw EInvalidCast("Invalid type cast: an event owner without events");
-  for (int i = 0; i < events->Count() && !Terminated(); ++i) {
-    TRynEventCollectionItem& item = *events->Items(i);
-    if (item.MarkDueAt(now)) FireItem(item);
+  std::vector<TDueEntry> due = FQueue.DueAt(now);
+  OrderForFiring(due);
+  for (const TDueEntry& entry : due) {
+    if (Terminated()) return;
+    if (!FQueue.Holds(entry)) continue;
+    if (entry.Item->MarkDueAt(now)) FireItem(*entry.Item, entry.Due, now);
   }
 }
 
-void TScheduleThread::FireItem(TRynEventCollectionItem& item) {
+// The owner registered last first; the items of one owner in their collection's order.
+void TScheduleThread::OrderForFiring(std::vector<TDueEntry>& due) {
+  if (due.size() < 2) return;
+  struct TRank {
+    std::uint64_t Order;
+    int Index;
+    TDueEntry Entry;
+  };
+  std::vector<TRank> ranks;
+  ranks.reserve(due.size());
+  for (const TDueEntry& entry : due) {
+    TWatch* watch = WatchOf(entry.Item->Collection());
+    ranks.push_back({watch ? watch->Order : 0,
+                     watch ? watch->PositionOf(*entry.Item) : entry.Item->Index(), entry});
+  }
+  std::stable_sort(ranks.begin(), ranks.end(), [](const TRank& a, const TRank& b) {
+    if (a.Order != b.Order) return a.Order > b.Order;
+    return a.Index < b.Index;
+  });
+  for (std::size_t i = 0; i < ranks.size(); ++i) due[i] = ranks[i].Entry;
+}
+
+int TScheduleThread::TWatch::PositionOf(const TCollectionItem& item) {
+  if (!HasPositions || PositionsLayout != Events->Layout()) {
+    Positions.clear();
+    for (int i = 0; i < Events->Count(); ++i) Positions.emplace(Events->Items(i), i);
+    PositionsLayout = Events->Layout();
+    HasPositions = true;
+  }
+  const auto it = Positions.find(&item);
+  return it == Positions.end() ? -1 : it->second;
+}
+
+void TScheduleThread::FireItem(TRynEventCollectionItem& item, const TTimeStamp& due,
+                               const TTimeStamp& now) {
   try {
     item.Fire();
   } catch (...) {
-    if (FErrorHandler) FErrorHandler(*FOwners, std::current_exception());
+    Report(std::current_exception());
   }
+  if (item.State() == TEventRunState::ersScheduled && item.NextDue() <= now)
+    FQueue.Move(item, Later(now, kRetryDelayMs));
+  if (!FFiredHandler) return;
+  try {
+    FFiredHandler(item, due);
+  } catch (...) {
+    Report(std::current_exception());
+  }
+}
+
+// Without an error handler the error is dropped; an error of the handler itself goes on.
+void TScheduleThread::Report(std::exception_ptr error) {
+  if (FErrorHandler) FErrorHandler(*FOwners, std::move(error));
 }
 
 TScheduleThread& ScheduleThread() {

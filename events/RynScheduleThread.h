@@ -1,18 +1,24 @@
 // The one background thread of the scheduled events, and its lock.
 //
 // The thread is created suspended by the first ScheduleThread() call (the first event item
-// created or destroyed). Its lock keeps item creation and destruction apart from its walk
-// over the collections of the registered event owners. While it runs it makes one firing
-// pass about twice a second: every item of every registered owner whose run state is
-// scheduled and whose NextDue has come is fired on this thread, under the lock.
+// created or destroyed). Its lock keeps item creation and destruction apart from its runs.
+// While it runs it keeps the scheduled items of the registered event owners ordered by the
+// moment they are next due and sleeps until the earliest one, a change of that order, or a
+// stop; it wakes at least once a second to follow the local clock (a clock set forward or
+// back, a daylight-saving change). Each pass fires, on this thread and under the lock, only
+// the items whose NextDue has come: those of the owner registered last first, and the items
+// of one owner in their collection's order.
 //
 // A program that wants its events fired registers its owners and starts the thread:
 //
 //   class TMyForm : public TComponent, public IRynEventOwner { ... Events() ... };
 //   RegisterEventOwner(form);        // under the lock
 //   StartScheduleThread();
-//   ...
-//   UnregisterEventOwner(form);      // in the owner's destructor, before its collection goes
+//
+// The thread takes the owner's collection when the owner is registered (an owner that replaces
+// its collection registers again) and never calls the owner afterwards. The items leave the
+// order when their collection goes, and the owner leaves the list when it is destroyed, both
+// under the lock, so a pass never meets a half-destroyed owner or item.
 //
 // Process end: FinishScheduleThread() resumes the thread if it never ran, stops it, waits
 // for its body and frees it. Call it after every form, collection and event item is gone
@@ -22,12 +28,19 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
+#include <vector>
 
+#include "engine/OrbTimeStamp.h"
+#include "events/RynDueQueue.h"
 #include "toolkit/Component.h"
 #include "toolkit/ComponentList.h"
 #include "toolkit/CriticalSection.h"
@@ -35,6 +48,8 @@
 
 namespace orb {
 
+class TCollection;
+class TCollectionItem;
 class TRynEventCollection;
 class TRynEventCollectionItem;
 
@@ -52,10 +67,22 @@ class IRynEventOwner {
   ~IRynEventOwner() = default;
 };
 
-// Told of an error raised while an item fires, with the owner list as the sender. An error
-// that leaves the handler ends the thread's body.
+// Told, with the owner list as the sender, of an error raised while an item fires, and of any
+// other failure of a pass (the thread then goes on with its next pass). An error that leaves
+// the handler ends the thread's body.
 using TScheduleErrorHandler =
     std::function<void(const TComponentList& sender, std::exception_ptr error)>;
+
+// Told after each run of an item, on the schedule thread and under the lock, with the moment
+// at which the run was due.
+using TScheduleFiredHandler =
+    std::function<void(TRynEventCollectionItem& item, const TTimeStamp& due)>;
+
+// Whether an item still exists, for work that runs later on another thread: Item is the item,
+// or nullptr once it is gone. Read it under the schedule thread's lock.
+struct TEventItemLife {
+  TRynEventCollectionItem* Item = nullptr;
+};
 
 class TScheduleThread final : public TThread {
  public:
@@ -66,16 +93,32 @@ class TScheduleThread final : public TThread {
   void Lock() { FGuard->Enter(); }
   void Unlock() { FGuard->Leave(); }
 
-  // `owner` must be an IRynEventOwner (EInvalidCast otherwise); listing it twice does
-  // nothing. A registered owner that is destroyed drops out by itself.
+  // `owner` must be an IRynEventOwner (EInvalidCast otherwise). The thread takes the
+  // collection that the owner's Events gives now; registering a listed owner again takes up
+  // the collection it gives then, in the same place. An error of Events reaches the caller and
+  // changes nothing. A registered owner that is destroyed drops out by itself.
   void RegisterOwner(TComponent& owner);
   void UnregisterOwner(TComponent& owner);
   int OwnerCount();
+  // The number of items waiting in the order of due moments.
+  std::size_t PlannedCount();
 
   void SetErrorHandler(TScheduleErrorHandler handler);
+  void SetFiredHandler(TScheduleFiredHandler handler);
 
-  // Terminate, and wake the body from its sleep between passes.
-  void Stop();
+  // An item's run state or NextDue changed: it takes its place in the order, or leaves it
+  // when it is not scheduled or not in the collection of a registered owner.
+  void Replan(TRynEventCollectionItem& item);
+  // An item, or a collection whose items are gone already, is being destroyed.
+  void ItemGone(TRynEventCollectionItem& item);
+  void CollectionGone(const TRynEventCollection& events);
+  // The token that tells whether `item` still exists; the same one for every call.
+  std::shared_ptr<const TEventItemLife> LifeOf(TRynEventCollectionItem& item);
+
+  // Terminate; the body wakes from its wait.
+  void Stop() { Terminate(); }
+  // Looks at the clock again now instead of at the next due moment (the local clock was set).
+  void Wake();
   // True once the body has ended (set as its last act).
   bool Ended() const { return FEnded.load(); }
 
@@ -83,18 +126,40 @@ class TScheduleThread final : public TThread {
   void Execute() override;
 
  private:
+  // A registered owner and the collection it gave; a later Order is fired first. The items'
+  // positions in the collection are worked out when first needed after a change of layout.
+  struct TWatch {
+    TComponent* Owner = nullptr;
+    const TRynEventCollection* Events = nullptr;
+    std::uint64_t Order = 0;
+    std::unordered_map<const TCollectionItem*, int> Positions;
+    std::uint64_t PositionsLayout = 0;
+    bool HasPositions = false;
+
+    int PositionOf(const TCollectionItem& item);
+  };
+  TWatch* WatchOf(const TCollection* events);
+  void Watch(TComponent& owner, TRynEventCollection* events, std::uint64_t order);
+  void Unwatch(TComponent* owner);
+  void ReplanAll(const TCollection* events);
   void RunPass();
-  void FirePassOwner(TComponent* owner);
-  void FireItem(TRynEventCollectionItem& item);
-  void SleepBetweenPasses();
+  void OrderForFiring(std::vector<TDueEntry>& due);
+  void FireItem(TRynEventCollectionItem& item, const TTimeStamp& due, const TTimeStamp& now);
+  std::chrono::milliseconds TimeToNextDue() const;
+  void Report(std::exception_ptr error);
+  void Changed();
 
   std::unique_ptr<TCriticalSection> FGuard;
   std::atomic<bool> FEnded{false};
   std::unique_ptr<TComponentList> FOwners;
-  int FOwnerIndex = -1;
+  std::vector<TWatch> FWatches;
+  std::uint64_t FNextOrder = 0;
+  TRynDueQueue FQueue;
+  std::unordered_map<const TRynEventCollectionItem*, std::shared_ptr<TEventItemLife>> FLives;
   TScheduleErrorHandler FErrorHandler;
-  std::mutex FSleepMutex;
-  std::condition_variable FWake;
+  TScheduleFiredHandler FFiredHandler;
+  std::condition_variable_any FWake;
+  bool FChanged = false;
 };
 
 // The one thread, created suspended on first use. Call it from the GUI thread only.
@@ -105,10 +170,13 @@ TScheduleThread* CurrentScheduleThread();
 // The thread's lock for a scope, creating the thread on first use: TScheduleLock lock;
 class TScheduleLock {
  public:
-  TScheduleLock() : FThread(ScheduleThread()) { FThread.Lock(); }
+  TScheduleLock() : TScheduleLock(ScheduleThread()) {}
+  explicit TScheduleLock(TScheduleThread& thread) : FThread(thread) { FThread.Lock(); }
   ~TScheduleLock() { FThread.Unlock(); }
   TScheduleLock(const TScheduleLock&) = delete;
   TScheduleLock& operator=(const TScheduleLock&) = delete;
+
+  TScheduleThread& Thread() const { return FThread; }
 
  private:
   TScheduleThread& FThread;

@@ -1,8 +1,12 @@
 #include "events/RynScheduleValues.h"
 
 #include <limits>
+#include <type_traits>
 
+#include "events/RynScheduleFiler.h"
 #include "events/RynScheduleStampText.h"
+#include "toolkit/Filer.h"
+#include "toolkit/ObjectText.h"
 #include "toolkit/StreamValues.h"
 #include "toolkit/SysUtils.h"
 
@@ -13,33 +17,140 @@ namespace {
 using enum TScheduleRecurringKind;
 using enum TScheduleEndKind;
 using enum TScheduleIndexKind;
+using enum TScheduleKeyKind;
+using enum TScheduleKeyScope;
 
-// Positions in ScheduleKeys.
-enum TKey : std::size_t {
-  kStartDate,
-  kRecurringType,
-  kEndType,
-  kEndDate,
-  kEndCount,
-  kFreqStartTime,
-  kFreqEndTime,
-  kFreqInterval,
-  kFreqInterval2,
-  kDailyEveryWeekDay,
-  kDailyInterval,
-  kWeeklyDaysOfWeek,
-  kWeeklyInterval,
-  kMonthlyIndexKind,
-  kMonthlyIndexValue,
-  kMonthlyDay,
-  kMonthlyInterval,
-  kYearlyIndexKind,
-  kYearlyIndexValue,
-  kYearlyDay,
-  kYearlyMonth,
-  kYearlyInterval,
-};
-static_assert(kYearlyInterval + 1 == ScheduleKeyCount);
+template <TScheduleKeyKind Kind>
+using TSettingOf = std::variant_alternative_t<static_cast<std::size_t>(Kind), TScheduleSetting>;
+static_assert(std::is_same_v<TSettingOf<WeekDays>, TScheduleWeekDays> &&
+              std::variant_size_v<TScheduleSetting> == static_cast<std::size_t>(WeekDays) + 1);
+
+// The interface a property belongs to and the type it holds, from its getter.
+template <class I, class R>
+I InterfaceOf(R (I::*)() const);
+template <class I, class R>
+R TypeOf(R (I::*)() const);
+
+template <class I>
+I& Part(IOrbSchedule& s) {
+  if constexpr (std::is_same_v<I, IOrbSchedule>) {
+    return s;
+  } else {
+    // The schedule aggregates its parts, so the part lives as long as the schedule.
+    return *Query<I>(&s).get();
+  }
+}
+
+// One row of the table: the key, its kind, its three scopes and the property's getter,
+// setter and record field (nullptr: no field).
+template <TScheduleKeyKind Kind, auto Getter, auto Setter, auto Field>
+constexpr TScheduleKey Key(std::string_view name, TScheduleKeyScope written,
+                           TScheduleKeyScope stored, TScheduleKeyScope applied,
+                           std::string_view help) {
+  using I = decltype(InterfaceOf(Getter));
+  using T = decltype(TypeOf(Getter));
+  static_assert(std::is_same_v<T, TSettingOf<Kind>>, "the key's kind is what its property holds");
+  TScheduleKey key{name, Kind, written, stored, applied, nullptr, nullptr, nullptr, nullptr, help};
+  key.Get = [](IOrbSchedule& s) {
+    return TScheduleSetting(std::in_place_type<T>, (Part<I>(s).*Getter)());
+  };
+  key.Set = [](IOrbSchedule& s, const TScheduleSetting& v) {
+    (Part<I>(s).*Setter)(std::get<T>(v));
+  };
+  if constexpr (Field != nullptr) {
+    key.FromRecord = [](const TEventScheduleRecord& r) {
+      return TScheduleSetting(std::in_place_type<T>, r.*Field);
+    };
+    key.ToRecord = [](TEventScheduleRecord& r, const TScheduleSetting& v) {
+      r.*Field = std::get<T>(v);
+    };
+  }
+  return key;
+}
+
+using S = IOrbSchedule;
+using F = IOrbScheduleDayFrequency;
+using D = IOrbDailySchedule;
+using W = IOrbWeeklySchedule;
+using M = IOrbMonthlySchedule;
+using Y = IOrbYearlySchedule;
+using R = TEventScheduleRecord;
+constexpr std::nullptr_t NoField = nullptr;
+
+}  // namespace
+
+constexpr std::array<TScheduleKey, ScheduleKeyCount> ScheduleKeys{{
+    Key<Stamp, &S::StartDate, &S::SetStartDate, &R::StartDate>(
+        "StartDate", Always, Always, Never, "stamp 'YYYY/MM/DD HH:MM:SS.mmm' (quotes optional)"),
+    Key<RecurringKind, &S::RecurringType, &S::SetRecurringType, &R::RecurringType>(
+        "RecurringType", Recurring, Always, Always,
+        "srkOneShot | srkDaily | srkWeekly | srkMonthly | srkYearly"),
+    Key<EndKind, &S::EndType, &S::SetEndType, &R::EndType>(
+        "EndType", Recurring, Always, Never, "sekNone | sekDate | sekTriggerCount | sekDayCount"),
+    Key<Stamp, &S::EndDate, &S::SetEndDate, &R::EndDate>(
+        "EndDate", EndDate, Always, Never,
+        "stamp, the last moment an event may fall on (with sekDate)"),
+    Key<Unsigned, &S::EndCount, &S::SetEndCount, &R::EndCount>(
+        "EndCount", EndCount, Always, Never,
+        "integer: events (sekTriggerCount) or days (sekDayCount)"),
+    Key<Unsigned, &F::StartTime, &F::SetStartTime, &R::FreqStartTime>(
+        "Freq_StartTime", Recurring, Recurring, Recurring,
+        "integer: first event of a day, milliseconds after midnight"),
+    Key<Unsigned, &F::EndTime, &F::SetEndTime, &R::FreqEndTime>(
+        "Freq_EndTime", Recurring, Recurring, Recurring,
+        "integer: last possible event of a day, milliseconds after midnight"),
+    Key<Unsigned, &F::Interval, &F::SetInterval, &R::FreqInterval>(
+        "Freq_Interval", Recurring, Recurring, Recurring,
+        "integer: milliseconds between events; 0 = once a day"),
+    Key<Unsigned, &F::Interval2, &F::SetInterval2, NoField>(
+        "Freq_Interval2", Recurring, Never, Never,
+        "integer: 0 = every Freq_Interval; otherwise random distances\n"
+        "between Freq_Interval and Freq_Interval2 milliseconds"),
+    Key<Boolean, &D::EveryWeekDay, &D::SetEveryWeekDay, &R::DailyEveryWeekDay>(
+        "Daily_EveryWeekDay", Daily, Daily, Daily, "True | False: every Monday to Friday"),
+    Key<Unsigned, &D::Interval, &D::SetInterval, &R::DailyInterval>(
+        "Daily_Interval", DailyByInterval, Daily, DailyByInterval,
+        "integer: every N days (with Daily_EveryWeekDay=False)"),
+    Key<WeekDays, &W::DaysOfWeek, &W::SetDaysOfWeek, &R::WeeklyDaysOfWeek>(
+        "Weekly_DaysOfWeek", Weekly, Weekly, Weekly,
+        "set such as [swdMonday, swdFriday] (swdMonday .. swdSunday), or an\n"
+        "integer of day bits: 1 Monday, 2 Tuesday .. 64 Sunday"),
+    Key<Unsigned, &W::Interval, &W::SetInterval, &R::WeeklyInterval>(
+        "Weekly_Interval", Weekly, Weekly, Weekly, "integer: every N-th week from the start day"),
+    Key<IndexKind, &M::IndexKind, &M::SetIndexKind, &R::MonthlyIndexKind>(
+        "Monthly_IndexKind", Monthly, Monthly, Monthly,
+        "sikNone | sikDay | sikWeekDay | sikWeekendDay | sikMonday .. sikSunday"),
+    Key<Signed, &M::IndexValue, &M::SetIndexValue, &R::MonthlyIndexValue>(
+        "Monthly_IndexValue", MonthlyIndexed, MonthlyIndexed, MonthlyIndexed,
+        "integer: the N-th such day; negative counts from the month's end"),
+    Key<Unsigned, &M::Day, &M::SetDay, &R::MonthlyDay>(
+        "Monthly_Day", MonthlyByDay, Monthly, MonthlyByDay, "integer 1 .. 31 (with sikNone)"),
+    Key<Unsigned, &M::Interval, &M::SetInterval, &R::MonthlyInterval>(
+        "Monthly_Interval", Monthly, Monthly, Monthly,
+        "integer: every N-th month from the start month"),
+    Key<IndexKind, &Y::IndexKind, &Y::SetIndexKind, &R::YearlyIndexKind>(
+        "Yearly_IndexKind", Yearly, Yearly, Yearly, "as Monthly_IndexKind"),
+    Key<Signed, &Y::IndexValue, &Y::SetIndexValue, &R::YearlyIndexValue>(
+        "Yearly_IndexValue", YearlyIndexed, YearlyIndexed, YearlyIndexed, "as Monthly_IndexValue"),
+    Key<Unsigned, &Y::Day, &Y::SetDay, &R::YearlyDay>("Yearly_Day", YearlyByDay, Yearly,
+                                                      YearlyByDay, "as Monthly_Day"),
+    Key<Unsigned, &Y::Month, &Y::SetMonth, &R::YearlyMonth>("Yearly_Month", Yearly, Yearly, Yearly,
+                                                            "integer 1 .. 12"),
+    Key<Unsigned, &Y::Interval, &Y::SetInterval, &R::YearlyInterval>(
+        "Yearly_Interval", Yearly, Yearly, Yearly, "integer: every N-th year from the start year"),
+}};
+
+namespace {
+
+// Every key has its property, and a record field where the record takes or applies it.
+constexpr bool KeysAreComplete() {
+  for (const TScheduleKey& key : ScheduleKeys) {
+    if (key.Name.empty() || !key.Get || !key.Set) return false;
+    if ((key.Stored != Never || key.Applied != Never) && !key.FromRecord) return false;
+  }
+  return true;
+}
+static_assert(KeysAreComplete());
 
 constexpr std::uint8_t kAllWeekDays = 0x7F;
 
@@ -73,29 +184,27 @@ std::int64_t InRange(std::size_t key, const TScheduleValue& value, std::int64_t 
   return v;
 }
 
-std::uint32_t AsUnsigned(std::size_t key, const TScheduleValue& value) {
-  return static_cast<std::uint32_t>(
-      InRange(key, value, 0, std::numeric_limits<std::uint32_t>::max()));
-}
-
-std::int32_t AsSigned(std::size_t key, const TScheduleValue& value) {
-  return static_cast<std::int32_t>(InRange(key, value, std::numeric_limits<std::int32_t>::min(),
-                                           std::numeric_limits<std::int32_t>::max()));
+template <class T>
+T AsNumber(std::size_t key, const TScheduleValue& value) {
+  return static_cast<T>(
+      InRange(key, value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
 }
 
 // An enumeration value by name; a bare ordinal is taken too, since that is how an ordinal
 // without a name is written.
-template <class E, class Lookup>
-E AsEnum(std::size_t key, const TScheduleValue& value, Lookup fromName) {
+template <class E>
+E AsEnum(std::size_t key, const TScheduleValue& value,
+         std::optional<E> (*fromName)(std::string_view)) {
   if (std::holds_alternative<std::int64_t>(value))
-    return static_cast<E>(InRange(key, value, 0, std::numeric_limits<std::uint8_t>::max()));
+    return static_cast<E>(AsNumber<std::uint8_t>(key, value));
   const std::string& name = As<TScheduleIdent>(key, value).Name;
   if (const std::optional<E> e = fromName(name)) return *e;
   throw EReadError(Format("Unknown value %s for %s", name.c_str(), KeyName(key)));
 }
 
 template <class E>
-TScheduleValue EnumValue(E value, std::string_view name) {
+TScheduleValue EnumValue(E value, std::string_view (*nameOf)(E)) {
+  const std::string_view name = nameOf(value);
   if (name.empty()) return std::int64_t{static_cast<std::uint8_t>(value)};
   return TScheduleIdent{std::string(name)};
 }
@@ -106,121 +215,48 @@ TScheduleWeekDays AsWeekDays(std::size_t key, const TScheduleValue& value) {
   return TScheduleWeekDays::FromBits(As<TScheduleWeekDays>(key, value).Bits() & kAllWeekDays);
 }
 
-TScheduleValue Unsigned(std::uint32_t v) {
-  return std::int64_t{v};
-}
-TScheduleValue Signed(std::int32_t v) {
-  return std::int64_t{v};
-}
-
-TIntfPtr<IOrbScheduleDayFrequency> Frequency(IOrbSchedule& s) {
-  return Query<IOrbScheduleDayFrequency>(&s);
-}
-TIntfPtr<IOrbDailySchedule> Daily(IOrbSchedule& s) {
-  return Query<IOrbDailySchedule>(&s);
-}
-TIntfPtr<IOrbWeeklySchedule> Weekly(IOrbSchedule& s) {
-  return Query<IOrbWeeklySchedule>(&s);
-}
-TIntfPtr<IOrbMonthlySchedule> Monthly(IOrbSchedule& s) {
-  return Query<IOrbMonthlySchedule>(&s);
-}
-TIntfPtr<IOrbYearlySchedule> Yearly(IOrbSchedule& s) {
-  return Query<IOrbYearlySchedule>(&s);
+// The stream's value of a setting, by the key's kind.
+TScheduleValue StreamValue(const TScheduleSetting& setting) {
+  return std::visit(
+      [](const auto& v) -> TScheduleValue {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, TTimeStamp>)
+          return ScheduleStampToText(v);
+        else if constexpr (std::is_same_v<T, TScheduleRecurringKind>)
+          return EnumValue(v, RecurringKindName);
+        else if constexpr (std::is_same_v<T, TScheduleEndKind>)
+          return EnumValue(v, EndKindName);
+        else if constexpr (std::is_same_v<T, TScheduleIndexKind>)
+          return EnumValue(v, IndexKindName);
+        else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, TScheduleWeekDays>)
+          return v;
+        else
+          return std::int64_t{v};
+      },
+      setting);
 }
 
-void MarkKindKeys(IOrbSchedule& s, std::array<bool, ScheduleKeyCount>& w) {
-  switch (s.RecurringType()) {
-    case srkDaily:
-      w[kDailyEveryWeekDay] = true;
-      w[kDailyInterval] = !Daily(s)->EveryWeekDay();
-      break;
-    case srkWeekly:
-      w[kWeeklyDaysOfWeek] = w[kWeeklyInterval] = true;
-      break;
-    case srkMonthly: {
-      const bool byDay = Monthly(s)->IndexKind() == sikNone;
-      w[kMonthlyIndexKind] = w[kMonthlyInterval] = true;
-      w[kMonthlyIndexValue] = !byDay;
-      w[kMonthlyDay] = byDay;
-      break;
-    }
-    case srkYearly: {
-      const bool byDay = Yearly(s)->IndexKind() == sikNone;
-      w[kYearlyIndexKind] = w[kYearlyMonth] = w[kYearlyInterval] = true;
-      w[kYearlyIndexValue] = !byDay;
-      w[kYearlyDay] = byDay;
-      break;
-    }
-    default:
-      break;
+// The setting a stream value stands for, by the key's kind.
+TScheduleSetting SettingOf(std::size_t key, const TScheduleValue& v) {
+  switch (ScheduleKeys[key].Kind) {
+    case Stamp:
+      return ScheduleStampFromText(As<std::string>(key, v));
+    case RecurringKind:
+      return AsEnum<TScheduleRecurringKind>(key, v, RecurringKindFromName);
+    case EndKind:
+      return AsEnum<TScheduleEndKind>(key, v, EndKindFromName);
+    case IndexKind:
+      return AsEnum<TScheduleIndexKind>(key, v, IndexKindFromName);
+    case Unsigned:
+      return AsNumber<std::uint32_t>(key, v);
+    case Signed:
+      return AsNumber<std::int32_t>(key, v);
+    case Boolean:
+      return As<bool>(key, v);
+    case WeekDays:
+      return AsWeekDays(key, v);
   }
-}
-
-TScheduleValue KindValue(IOrbSchedule& s, std::size_t key) {
-  switch (key) {
-    case kDailyEveryWeekDay:
-      return Daily(s)->EveryWeekDay();
-    case kDailyInterval:
-      return Unsigned(Daily(s)->Interval());
-    case kWeeklyDaysOfWeek:
-      return Weekly(s)->DaysOfWeek();
-    case kWeeklyInterval:
-      return Unsigned(Weekly(s)->Interval());
-    case kMonthlyIndexKind: {
-      const TScheduleIndexKind k = Monthly(s)->IndexKind();
-      return EnumValue(k, IndexKindName(k));
-    }
-    case kMonthlyIndexValue:
-      return Signed(Monthly(s)->IndexValue());
-    case kMonthlyDay:
-      return Unsigned(Monthly(s)->Day());
-    case kMonthlyInterval:
-      return Unsigned(Monthly(s)->Interval());
-    case kYearlyIndexKind: {
-      const TScheduleIndexKind k = Yearly(s)->IndexKind();
-      return EnumValue(k, IndexKindName(k));
-    }
-    case kYearlyIndexValue:
-      return Signed(Yearly(s)->IndexValue());
-    case kYearlyDay:
-      return Unsigned(Yearly(s)->Day());
-    case kYearlyMonth:
-      return Unsigned(Yearly(s)->Month());
-    default:
-      return Unsigned(Yearly(s)->Interval());
-  }
-}
-
-void ApplyKindValue(IOrbSchedule& s, std::size_t key, const TScheduleValue& v) {
-  switch (key) {
-    case kDailyEveryWeekDay:
-      return Daily(s)->SetEveryWeekDay(As<bool>(key, v));
-    case kDailyInterval:
-      return Daily(s)->SetInterval(AsUnsigned(key, v));
-    case kWeeklyDaysOfWeek:
-      return Weekly(s)->SetDaysOfWeek(AsWeekDays(key, v));
-    case kWeeklyInterval:
-      return Weekly(s)->SetInterval(AsUnsigned(key, v));
-    case kMonthlyIndexKind:
-      return Monthly(s)->SetIndexKind(AsEnum<TScheduleIndexKind>(key, v, IndexKindFromName));
-    case kMonthlyIndexValue:
-      return Monthly(s)->SetIndexValue(AsSigned(key, v));
-    case kMonthlyDay:
-      return Monthly(s)->SetDay(AsUnsigned(key, v));
-    case kMonthlyInterval:
-      return Monthly(s)->SetInterval(AsUnsigned(key, v));
-    case kYearlyIndexKind:
-      return Yearly(s)->SetIndexKind(AsEnum<TScheduleIndexKind>(key, v, IndexKindFromName));
-    case kYearlyIndexValue:
-      return Yearly(s)->SetIndexValue(AsSigned(key, v));
-    case kYearlyDay:
-      return Yearly(s)->SetDay(AsUnsigned(key, v));
-    case kYearlyMonth:
-      return Yearly(s)->SetMonth(AsUnsigned(key, v));
-    default:
-      return Yearly(s)->SetInterval(AsUnsigned(key, v));
-  }
+  WrongKind(key);
 }
 
 std::string_view Trim(std::string_view text) {
@@ -234,61 +270,95 @@ std::string_view Trim(std::string_view text) {
       Format("\"%.*s\" is not a valid %s", static_cast<int>(text.size()), text.data(), what));
 }
 
-std::string ParseQuoted(std::string_view text) {
-  std::string result;
-  std::size_t i = 1;
-  for (;; ++i) {
-    if (i >= text.size()) BadText(text, "quoted string");
-    if (text[i] != '\'') {
-      result += text[i];
-    } else if (i + 1 < text.size() && text[i + 1] == '\'') {
-      result += '\'';
-      ++i;
-    } else {
-      break;
-    }
-  }
-  if (i + 1 != text.size()) BadText(text, "quoted string");
-  return result;
-}
-
-bool ParseBoolean(std::string_view text) {
-  if (SameText(text, "True")) return true;
-  if (SameText(text, "False")) return false;
-  BadText(text, "boolean");
-}
-
-TScheduleWeekDays WeekDayOf(std::string_view text, std::string_view name) {
-  if (name.empty()) BadText(text, "set");
-  if (const std::optional<TScheduleWeekDay> day = WeekDayFromName(name)) return {*day};
-  throw EReadError(Format("Unknown set member %.*s for Weekly_DaysOfWeek",
-                          static_cast<int>(name.size()), name.data()));
-}
-
-TScheduleWeekDays ParseSet(std::string_view text) {
-  if (text.size() < 2 || text.back() != ']') BadText(text, "set");
+TScheduleWeekDays WeekDaysNamed(const std::vector<std::string>& names) {
   std::uint8_t bits = 0;
-  std::string_view rest = Trim(text.substr(1, text.size() - 2));
-  while (!rest.empty()) {
-    const std::size_t comma = rest.find(',');
-    bits |= WeekDayOf(text, Trim(rest.substr(0, comma))).Bits();
-    if (comma == std::string_view::npos) break;
-    rest = rest.substr(comma + 1);
-    if (Trim(rest).empty()) BadText(text, "set");
+  for (const std::string& name : names) {
+    const std::optional<TScheduleWeekDay> day = WeekDayFromName(name);
+    if (!day) throw EReadError(Format("Unknown set member %s for Weekly_DaysOfWeek", name.c_str()));
+    bits |= TScheduleWeekDays{*day}.Bits();
   }
   return TScheduleWeekDays::FromBits(bits);
 }
 
-void AppendQuoted(std::string& out, const std::string& text) {
-  out += '\'';
-  for (char c : text) {
-    out += c;
-    if (c == '\'') out += '\'';
+bool IsStringTag(TValueType tag) {
+  return tag == TValueType::vaString || tag == TValueType::vaLString ||
+         tag == TValueType::vaWString || tag == TValueType::vaUTF8String ||
+         tag == TValueType::vaUString;
+}
+
+// A quoted string, a Boolean or a set, through the text form's own parser.
+TScheduleValue ParsedValue(TScheduleValueKind kind, std::string_view text) {
+  const char* what = kind == TScheduleValueKind::String    ? "quoted string"
+                     : kind == TScheduleValueKind::Boolean ? "boolean"
+                                                           : "set";
+  std::string binary;
+  try {
+    binary = ObjectValueTextToBinary(text);
+  } catch (const EParserError&) {
+    BadText(text, what);
   }
-  out += '\'';
+  TReader reader(binary);
+  const TValueType tag = reader.NextValue();
+  if (kind == TScheduleValueKind::String && IsStringTag(tag)) return reader.ReadString();
+  if (kind == TScheduleValueKind::Boolean &&
+      (tag == TValueType::vaTrue || tag == TValueType::vaFalse))
+    return reader.ReadBoolean();
+  if (kind == TScheduleValueKind::Set && tag == TValueType::vaSet)
+    return WeekDaysNamed(reader.ReadSetNames());
+  BadText(text, what);
 }
 
 }  // namespace
+
+TScheduleShape ScheduleShapeOf(IOrbSchedule& s) {
+  TScheduleShape shape{s.RecurringType(), s.EndType()};
+  if (shape.RecurringType == srkDaily)
+    shape.EveryWeekDay = Query<IOrbDailySchedule>(&s)->EveryWeekDay();
+  if (shape.RecurringType == srkMonthly)
+    shape.MonthlyIndexKind = Query<IOrbMonthlySchedule>(&s)->IndexKind();
+  if (shape.RecurringType == srkYearly)
+    shape.YearlyIndexKind = Query<IOrbYearlySchedule>(&s)->IndexKind();
+  return shape;
+}
+
+TScheduleShape ScheduleShapeOf(const TEventScheduleRecord& r) {
+  return {r.RecurringType, r.EndType, r.DailyEveryWeekDay, r.MonthlyIndexKind, r.YearlyIndexKind};
+}
+
+bool InScope(TScheduleKeyScope scope, const TScheduleShape& shape) {
+  const TScheduleRecurringKind rt = shape.RecurringType;
+  switch (scope) {
+    case Never:
+      return false;
+    case Always:
+      return true;
+    case Recurring:
+      return rt != srkOneShot;
+    case EndDate:
+      return rt != srkOneShot && shape.EndType == sekDate;
+    case EndCount:
+      return rt != srkOneShot && (shape.EndType == sekTriggerCount || shape.EndType == sekDayCount);
+    case Daily:
+      return rt == srkDaily;
+    case DailyByInterval:
+      return rt == srkDaily && !shape.EveryWeekDay;
+    case Weekly:
+      return rt == srkWeekly;
+    case Monthly:
+      return rt == srkMonthly;
+    case MonthlyIndexed:
+      return rt == srkMonthly && shape.MonthlyIndexKind != sikNone;
+    case MonthlyByDay:
+      return rt == srkMonthly && shape.MonthlyIndexKind == sikNone;
+    case Yearly:
+      return rt == srkYearly;
+    case YearlyIndexed:
+      return rt == srkYearly && shape.YearlyIndexKind != sikNone;
+    case YearlyByDay:
+      return rt == srkYearly && shape.YearlyIndexKind == sikNone;
+  }
+  return false;
+}
 
 std::span<const std::string_view> WeekDayNames() {
   static const std::array<std::string_view, 7> names = [] {
@@ -307,66 +377,19 @@ std::optional<std::size_t> FindScheduleKey(std::string_view name) {
 }
 
 std::array<bool, ScheduleKeyCount> ScheduleKeysWritten(IOrbSchedule& s) {
-  std::array<bool, ScheduleKeyCount> w{};
-  w[kStartDate] = true;
-  if (s.RecurringType() == srkOneShot) return w;
-  const TScheduleEndKind end = s.EndType();
-  w[kRecurringType] = w[kEndType] = true;
-  w[kEndDate] = end == sekDate;
-  w[kEndCount] = end == sekTriggerCount || end == sekDayCount;
-  w[kFreqStartTime] = w[kFreqEndTime] = w[kFreqInterval] = w[kFreqInterval2] = true;
-  MarkKindKeys(s, w);
-  return w;
+  const TScheduleShape shape = ScheduleShapeOf(s);
+  std::array<bool, ScheduleKeyCount> written{};
+  for (std::size_t k = 0; k < ScheduleKeyCount; ++k)
+    written[k] = InScope(ScheduleKeys[k].Written, shape);
+  return written;
 }
 
 TScheduleValue ScheduleValue(IOrbSchedule& s, std::size_t key) {
-  switch (key) {
-    case kStartDate:
-      return ScheduleStampToText(s.StartDate());
-    case kRecurringType:
-      return EnumValue(s.RecurringType(), RecurringKindName(s.RecurringType()));
-    case kEndType:
-      return EnumValue(s.EndType(), EndKindName(s.EndType()));
-    case kEndDate:
-      return ScheduleStampToText(s.EndDate());
-    case kEndCount:
-      return Unsigned(s.EndCount());
-    case kFreqStartTime:
-      return Unsigned(Frequency(s)->StartTime());
-    case kFreqEndTime:
-      return Unsigned(Frequency(s)->EndTime());
-    case kFreqInterval:
-      return Unsigned(Frequency(s)->Interval());
-    case kFreqInterval2:
-      return Unsigned(Frequency(s)->Interval2());
-    default:
-      return KindValue(s, key);
-  }
+  return StreamValue(ScheduleKeys[key].Get(s));
 }
 
 void ApplyScheduleValue(IOrbSchedule& s, std::size_t key, const TScheduleValue& v) {
-  switch (key) {
-    case kStartDate:
-      return s.SetStartDate(ScheduleStampFromText(As<std::string>(key, v)));
-    case kRecurringType:
-      return s.SetRecurringType(AsEnum<TScheduleRecurringKind>(key, v, RecurringKindFromName));
-    case kEndType:
-      return s.SetEndType(AsEnum<TScheduleEndKind>(key, v, EndKindFromName));
-    case kEndDate:
-      return s.SetEndDate(ScheduleStampFromText(As<std::string>(key, v)));
-    case kEndCount:
-      return s.SetEndCount(AsUnsigned(key, v));
-    case kFreqStartTime:
-      return Frequency(s)->SetStartTime(AsUnsigned(key, v));
-    case kFreqEndTime:
-      return Frequency(s)->SetEndTime(AsUnsigned(key, v));
-    case kFreqInterval:
-      return Frequency(s)->SetInterval(AsUnsigned(key, v));
-    case kFreqInterval2:
-      return Frequency(s)->SetInterval2(AsUnsigned(key, v));
-    default:
-      return ApplyKindValue(s, key, v);
-  }
+  ScheduleKeys[key].Set(s, SettingOf(key, v));
 }
 
 void ApplyScheduleValue(IOrbSchedule& s, std::string_view key, const TScheduleValue& v) {
@@ -377,46 +400,33 @@ TScheduleValue ParseScheduleValueText(TScheduleValueKind kind, std::string_view 
   const std::string_view t = Trim(text);
   switch (kind) {
     case TScheduleValueKind::String:
-      return !t.empty() && t.front() == '\'' ? ParseQuoted(t) : std::string(text);
+      if (t.empty() || t.front() != '\'') return std::string(text);
+      break;
     case TScheduleValueKind::Ident:
       return TScheduleIdent{std::string(t)};
     case TScheduleValueKind::Integer:
       return StrToInt64(t);
-    case TScheduleValueKind::Boolean:
-      return ParseBoolean(t);
     case TScheduleValueKind::Set:
-      if (!t.empty() && t.front() == '[') return ParseSet(t);
-      return StrToInt64(t);
+      if (t.empty() || t.front() != '[') return StrToInt64(t);
+      break;
+    case TScheduleValueKind::Boolean:
+      break;
   }
-  BadText(text, "value");
+  return ParsedValue(kind, text);
 }
 
 void ApplyScheduleValueText(IOrbSchedule& s, std::string_view key, std::string_view text) {
   const std::size_t k = KeyIndex(key);
-  ApplyScheduleValue(s, k, ParseScheduleValueText(ScheduleKeys[k].Kind, text));
+  ApplyScheduleValue(s, k, ParseScheduleValueText(StreamValueKind(ScheduleKeys[k].Kind), text));
 }
 
 std::string ScheduleValueText(const TScheduleValue& value) {
-  std::string out;
-  if (const auto* s = std::get_if<std::string>(&value)) {
-    AppendQuoted(out, *s);
-  } else if (const auto* id = std::get_if<TScheduleIdent>(&value)) {
-    out = id->Name;
-  } else if (const auto* n = std::get_if<std::int64_t>(&value)) {
-    out = IntToStr(*n);
-  } else if (const auto* b = std::get_if<bool>(&value)) {
-    out = *b ? "True" : "False";
-  } else {
-    const TScheduleWeekDays days = std::get<TScheduleWeekDays>(value);
-    out = "[";
-    for (std::size_t d = 0; d < WeekDayNames().size(); ++d) {
-      if (!days.Contains(static_cast<TScheduleWeekDay>(d))) continue;
-      if (out.size() > 1) out += ", ";
-      out += WeekDayNames()[d];
-    }
-    out += ']';
+  std::string binary;
+  {
+    TWriter writer(binary);
+    WriteScheduleValue(writer, value);
   }
-  return out;
+  return ObjectValueBinaryToText(binary);
 }
 
 }  // namespace orb

@@ -4,6 +4,7 @@
 
 #include "events/RynEventCollection.h"
 #include "events/RynEventCollectionItem.h"
+#include "events/RynEventDelivery.h"
 #include "events/RynEventRunState.h"
 #include "events/RynEventScheduleRecord.h"
 #include "events/RynScheduleFiler.h"

@@ -26,7 +26,7 @@ class TFuzzItem : public TCollectionItem {
   static const TPublishedProperties& ClassProperties() {
     static const TPublishedProperties props(
         &TCollectionItem::ClassProperties(),
-        {TPublished<TFuzzItem>::Integer<&TFuzzItem::Number, &TFuzzItem::SetNumber>("Number", 0),
+        {TPublished<TFuzzItem>::Int64<&TFuzzItem::Number, &TFuzzItem::SetNumber>("Number", 0),
          TPublished<TFuzzItem>::String<&TFuzzItem::Text, &TFuzzItem::SetText>("Text")});
     return props;
   }

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 dir=build-bench
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORB_BUILD_BENCH=ON \
-  -DORB_BUILD_TESTS=OFF -DORB_BUILD_GUI=OFF >/dev/null
+  -DBUILD_TESTING=OFF -DORB_BUILD_GUI=OFF >/dev/null
 cmake --build "$dir" --target engine_bench alloc_bench -j "${JOBS:-$(nproc)}"
 "$dir/bench/alloc/alloc_bench" --benchmark_min_time=0.05
 [ $# -gt 0 ] || set -- --benchmark_repetitions=3 --benchmark_report_aggregates_only=true

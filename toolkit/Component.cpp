@@ -178,7 +178,7 @@ void TComponentClasses::Register(std::string_view className, TFactory factory) {
 TComponentClasses::TFactory TComponentClasses::Find(std::string_view className) const {
   for (const TEntry& e : FEntries)
     if (SameText(e.Name, className)) return e.Factory;
-  return nullptr;
+  return FOthers;
 }
 
 }  // namespace orb

@@ -117,7 +117,10 @@ class TComponentClasses {
   void Register(std::string_view className) {
     Register(className, [](TComponent* owner) -> TComponent* { return new C(owner); });
   }
-  // The factory for that class name (without regard to case), or nullptr.
+  // The factory for every class name that has none of its own (nullptr: none).
+  void RegisterOthers(TFactory factory) { FOthers = factory; }
+  // The factory for that class name (without regard to case), else the one for the others,
+  // else nullptr.
   TFactory Find(std::string_view className) const;
 
  private:
@@ -126,6 +129,7 @@ class TComponentClasses {
     TFactory Factory;
   };
   std::vector<TEntry> FEntries;
+  TFactory FOthers = nullptr;
 };
 
 }  // namespace orb

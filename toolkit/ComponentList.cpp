@@ -74,7 +74,7 @@ int TComponentList::IndexOf(const TComponent* component) const {
 void TComponentList::Forget(TComponent* component) {
   std::unique_lock<TCriticalSection> lock;
   if (FGuard) lock = std::unique_lock(*FGuard);
-  std::erase(FItems, component);
+  if (std::erase(FItems, component) > 0 && FOnDropped) FOnDropped(component);
 }
 
 // Stops the notification once no entry refers to the component any more.

@@ -3,9 +3,11 @@
 // an owning list destroys its entries when it is destroyed or cleared.
 //
 // Removal on destruction happens on the thread that destroys the component. A list that
-// another thread reads under a lock is given that lock, and the removal takes it too.
+// another thread reads under a lock is given that lock, and the removal takes it too; a
+// handler set with SetOnDropped is then told, still under that lock.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,6 +38,10 @@ class TComponentList {
   int IndexOf(const TComponent* component) const;
   bool OwnsObjects() const { return FOwnsObjects; }
 
+  // Called with a component that left the list because it is being destroyed.
+  using TDroppedHandler = std::function<void(TComponent* component)>;
+  void SetOnDropped(TDroppedHandler handler) { FOnDropped = std::move(handler); }
+
  private:
   class TNotifier;
   void Forget(TComponent* component);  // called when `component` is being destroyed
@@ -46,6 +52,7 @@ class TComponentList {
   std::unique_ptr<TNotifier> FNotifier;
   bool FOwnsObjects;
   TCriticalSection* FGuard;
+  TDroppedHandler FOnDropped;
 };
 
 }  // namespace orb

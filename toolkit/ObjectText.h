@@ -16,4 +16,10 @@ std::string ObjectBinaryToText(std::string_view binary);
 // EParserError naming line, column and offset.
 std::string ObjectTextToBinary(std::string_view text);
 
+// One value on its own, as it stands after "Name = " in the text form ('it''s', [a, b], $FF,
+// True ...), and its binary form (the tag and what follows it). Malformed text, or text
+// after the value, raises EParserError; a malformed binary value, EReadError.
+std::string ObjectValueTextToBinary(std::string_view text);
+std::string ObjectValueBinaryToText(std::string_view binary);
+
 }  // namespace orb

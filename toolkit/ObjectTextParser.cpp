@@ -77,6 +77,13 @@ class TTextParser {
     // Whatever follows the root object is ignored.
   }
 
+  // One value and nothing after it.
+  void RunValue() {
+    Next();
+    ParseValue(1);
+    if (FTok.Kind != TTokenKind::Eof) Expected("End of text");
+  }
+
  private:
   // ---- errors
   [[noreturn]] void FailAt(const std::string& message, std::size_t line, std::size_t column,
@@ -509,6 +516,12 @@ std::string ObjectTextToBinary(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   TTextParser(text, out).Run();
+  return out;
+}
+
+std::string ObjectValueTextToBinary(std::string_view text) {
+  std::string out;
+  TTextParser(text, out).RunValue();
   return out;
 }
 

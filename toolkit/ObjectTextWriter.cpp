@@ -85,6 +85,8 @@ class TTextRenderer {
     ReadObject(0);
   }
 
+  void RunValue() { ReadValue(0); }
+
  private:
   void Indent(int n) { FOut.append(static_cast<std::size_t>(n), ' '); }
 
@@ -262,6 +264,12 @@ std::string ObjectBinaryToText(std::string_view binary) {
   std::string out;
   out.reserve(binary.size() * 2);
   TTextRenderer(binary, out).Run();
+  return out;
+}
+
+std::string ObjectValueBinaryToText(std::string_view binary) {
+  std::string out;
+  TTextRenderer(binary, out).RunValue();
   return out;
 }
 

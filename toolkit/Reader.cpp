@@ -1,4 +1,5 @@
 #include <limits>
+#include <optional>
 
 #include "toolkit/Collection.h"
 #include "toolkit/Component.h"
@@ -43,6 +44,23 @@ bool IsIntegerType(TValueType t) {
          t == TValueType::vaInt64;
 }
 
+// The text form writes each byte above 127 of a string as its code (UTF-8 "é" as #195#169),
+// and such codes read back as a wide string. When every unit is a byte and the bytes are
+// UTF-8 with at least one sequence of several bytes, they are the string's own bytes, so a
+// UTF-8 string comes back as it was written.
+std::optional<std::string> RenderedBytes(std::u16string_view units) {
+  std::string bytes;
+  bytes.reserve(units.size());
+  bool multiByte = false;
+  for (const char16_t unit : units) {
+    if (unit > 0xFF) return std::nullopt;
+    multiByte = multiByte || unit >= 0x80;
+    bytes += static_cast<char>(unit);
+  }
+  if (!multiByte || !IsValidUtf8(bytes)) return std::nullopt;
+  return bytes;
+}
+
 void AppendUtf8(std::string& out, std::uint32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
@@ -63,6 +81,7 @@ void AppendUtf8(std::string& out, std::uint32_t cp) {
 
 // UTF-16 to UTF-8; a lone surrogate keeps its value (as a three-byte sequence).
 std::string Utf16ToUtf8(std::u16string_view units) {
+  if (const std::optional<std::string> bytes = RenderedBytes(units)) return *bytes;
   std::string out;
   out.reserve(units.size());
   for (std::size_t i = 0; i < units.size(); ++i) {

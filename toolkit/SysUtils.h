@@ -21,6 +21,16 @@ std::int64_t StrToInt64(std::string_view text);
 // byte as #n, cut after `limit` bytes with "...".
 std::string ReadableText(std::string_view text, std::size_t limit = 64);
 
+// The code point of the UTF-8 sequence at the start of `text` and its length in bytes. The
+// length is 0 when the bytes there are no well-formed sequence: a stray continuation byte, a
+// cut sequence, an overlong form, a surrogate or a code point above U+10FFFF.
+struct TUtf8Char {
+  std::uint32_t CodePoint = 0;
+  std::size_t Length = 0;
+};
+TUtf8Char DecodeUtf8(std::string_view text);
+bool IsValidUtf8(std::string_view text);
+
 // Whether two texts are equal without regard to ASCII letter case (whatever the C locale
 // says: std::tolower would follow it). Inline: name lookups of the stream call it often.
 inline bool SameText(std::string_view a, std::string_view b) noexcept {

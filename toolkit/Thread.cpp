@@ -1,40 +1,34 @@
 #include "toolkit/Thread.h"
 
-#include <cstring>
 #include <string>
+#include <system_error>
 
 namespace orb {
 
-TThread::TThread(std::size_t stackSize) : FStackSize(stackSize) {}
-
 TThread::~TThread() {
-  if (FDeletingSelf || !FStarted.load()) return;  // deleting itself, or never ran
-  TerminateAndWait();
+  TerminateAndWait();  // nothing to wait for when never started or deleting itself
 }
 
 void TThread::Resume() {
-  std::lock_guard guard(FStartMutex);
-  if (FStarted.load()) return;
-  pthread_attr_t attr;
-  pthread_attr_init(&attr);
-  if (FStackSize >= static_cast<std::size_t>(PTHREAD_STACK_MIN))
-    pthread_attr_setstacksize(&attr, FStackSize);
-  const int rc = pthread_create(&FHandle, &attr, &TThread::Trampoline, this);
-  pthread_attr_destroy(&attr);
-  if (rc != 0) throw EThread("Thread creation error: " + std::string(std::strerror(rc)));
-  FStarted.store(true);
+  std::lock_guard guard(FBodyMutex);
+  if (FStarted) return;
+  try {
+    FBody = std::jthread([this] { RunBody(); });
+  } catch (const std::system_error& e) {
+    throw EThread("Thread creation error: " + std::string(e.what()));
+  }
+  FStarted = true;
 }
 
 bool TThread::Suspended() const {
-  return !FStarted.load();
+  std::lock_guard guard(FBodyMutex);
+  return !FStarted;
 }
 
 void TThread::WaitFor() {
-  if (!FStarted.load() || IsCurrentThread()) return;
-  std::lock_guard guard(FJoinMutex);
-  if (FJoined) return;
-  pthread_join(FHandle, nullptr);
-  FJoined = true;
+  if (IsCurrentThread()) return;
+  std::lock_guard guard(FBodyMutex);
+  if (FBody.joinable()) FBody.join();
 }
 
 void TThread::TerminateAndWait() {
@@ -42,18 +36,8 @@ void TThread::TerminateAndWait() {
   WaitFor();
 }
 
-bool TThread::IsCurrentThread() const {
-  return FBodyStarted.load() && pthread_equal(FBodyThread.load(), pthread_self()) != 0;
-}
-
-void* TThread::Trampoline(void* self) {
-  static_cast<TThread*>(self)->RunBody();
-  return nullptr;
-}
-
 void TThread::RunBody() {
-  FBodyThread.store(pthread_self());
-  FBodyStarted.store(true);
+  FBodyId.store(std::this_thread::get_id());
   try {
     Execute();
   } catch (...) {
@@ -62,11 +46,9 @@ void TThread::RunBody() {
   FFinished.store(true, std::memory_order_release);
   if (!FFreeOnTerminate.load()) return;
   {
-    std::lock_guard guard(FJoinMutex);
-    pthread_detach(pthread_self());
-    FJoined = true;
+    std::lock_guard guard(FBodyMutex);
+    FBody.detach();
   }
-  FDeletingSelf = true;
   delete this;
 }
 

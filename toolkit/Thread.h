@@ -12,17 +12,19 @@
 // A derived class whose body uses its own members stops the body in its own destructor
 // (TerminateAndWait), since those members are gone by the time ~TThread runs. For the same
 // reason the base constructor never starts the body: the derived part is not built yet, and
-// the body would call into it. An exception
-// that leaves Execute is caught and kept (FatalException). With FreeOnTerminate set when the
-// body ends, the object deletes itself on its own thread; nobody may touch it afterwards.
+// the body would call into it. An exception that leaves Execute is caught and kept
+// (FatalException). With FreeOnTerminate set when the body ends, the object deletes itself on
+// its own thread; nobody may touch it afterwards.
+//
+// The terminated flag is a stop request: a body that waits (std::condition_variable_any) can
+// wait on StopToken() and is woken by Terminate.
 #pragma once
 
-#include <pthread.h>
-
 #include <atomic>
-#include <cstddef>
 #include <exception>
 #include <mutex>
+#include <stop_token>
+#include <thread>
 
 #include "toolkit/Exceptions.h"
 
@@ -35,9 +37,7 @@ class EThread : public Exception {
 
 class TThread {
  public:
-  static constexpr std::size_t DefaultStackSize = 4u << 20;
-
-  explicit TThread(std::size_t stackSize = DefaultStackSize);
+  TThread() = default;
   TThread(const TThread&) = delete;
   TThread& operator=(const TThread&) = delete;
   virtual ~TThread();
@@ -48,20 +48,21 @@ class TThread {
   void Start() { Resume(); }
   bool Suspended() const;
 
-  void Terminate() { FTerminated.store(true, std::memory_order_release); }
-  bool Terminated() const { return FTerminated.load(std::memory_order_acquire); }
+  void Terminate() { FStop.request_stop(); }
+  bool Terminated() const { return FStop.stop_requested(); }
+  std::stop_token StopToken() const { return FStop.get_token(); }
 
   void SetFreeOnTerminate(bool value) { FFreeOnTerminate.store(value); }
   bool FreeOnTerminate() const { return FFreeOnTerminate.load(); }
 
   // True once the body has returned (or failed).
   bool Finished() const { return FFinished.load(std::memory_order_acquire); }
-  // Waits until the body has ended; returns at once for a thread that was never started.
-  // Must not be called from the thread's own body.
+  // Waits until the body has ended; returns at once for a thread that was never started or
+  // when called from the thread's own body.
   void WaitFor();
   // Terminate, then WaitFor.
   void TerminateAndWait();
-  bool IsCurrentThread() const;
+  bool IsCurrentThread() const { return FBodyId.load() == std::this_thread::get_id(); }
   // The exception that left the body, if any; read it after WaitFor.
   std::exception_ptr FatalException() const { return FFatalException; }
 
@@ -69,19 +70,13 @@ class TThread {
   virtual void Execute() = 0;
 
  private:
-  static void* Trampoline(void* self);
   void RunBody();
 
-  std::size_t FStackSize;
-  pthread_t FHandle{};
-  std::mutex FStartMutex;  // guards starting
-  std::mutex FJoinMutex;   // guards FJoined and the join itself
-  std::atomic<bool> FStarted{false};
-  bool FJoined = false;
-  std::atomic<pthread_t> FBodyThread{};
-  std::atomic<bool> FBodyStarted{false};
-  bool FDeletingSelf = false;  // set by the body just before it deletes the object
-  std::atomic<bool> FTerminated{false};
+  std::stop_source FStop;
+  mutable std::mutex FBodyMutex;  // guards starting, joining and detaching FBody
+  std::jthread FBody;
+  bool FStarted = false;
+  std::atomic<std::thread::id> FBodyId{};
   std::atomic<bool> FFreeOnTerminate{false};
   std::atomic<bool> FFinished{false};
   std::exception_ptr FFatalException;

@@ -1,5 +1,8 @@
-// Global operator new and delete on malloc and free, counting every allocation.
+// Global operator new and delete on malloc and free, counting every allocation and the bytes
+// held (as malloc reports the size of each block).
 #include "bench/alloc/CountingAllocator.h"
+
+#include <malloc.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -8,17 +11,34 @@
 namespace {
 
 std::atomic<std::uint64_t> gAllocations{0};
+std::atomic<std::uint64_t> gLiveBytes{0};
+std::atomic<std::uint64_t> gPeakBytes{0};
+
+void* Counted(void* p) noexcept {
+  if (!p) return p;
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  const std::uint64_t live =
+      gLiveBytes.fetch_add(malloc_usable_size(p), std::memory_order_relaxed) +
+      malloc_usable_size(p);
+  std::uint64_t peak = gPeakBytes.load(std::memory_order_relaxed);
+  while (live > peak && !gPeakBytes.compare_exchange_weak(peak, live, std::memory_order_relaxed)) {
+  }
+  return p;
+}
 
 void* Allocate(std::size_t size) noexcept {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size ? size : 1);
+  return Counted(std::malloc(size ? size : 1));
 }
 
 void* AllocateAligned(std::size_t size, std::align_val_t alignment) noexcept {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
   const auto align = static_cast<std::size_t>(alignment);
   const std::size_t rounded = (size + align - 1) / align * align;
-  return std::aligned_alloc(align, rounded ? rounded : align);
+  return Counted(std::aligned_alloc(align, rounded ? rounded : align));
+}
+
+void Free(void* p) noexcept {
+  if (p) gLiveBytes.fetch_sub(malloc_usable_size(p), std::memory_order_relaxed);
+  std::free(p);
 }
 
 void* OrThrow(void* p) {
@@ -32,6 +52,18 @@ namespace orb {
 
 std::uint64_t AllocationCount() noexcept {
   return gAllocations.load(std::memory_order_relaxed);
+}
+
+std::uint64_t LiveBytes() noexcept {
+  return gLiveBytes.load(std::memory_order_relaxed);
+}
+
+void ResetPeakBytes() noexcept {
+  gPeakBytes.store(LiveBytes(), std::memory_order_relaxed);
+}
+
+std::uint64_t PeakBytes() noexcept {
+  return gPeakBytes.load(std::memory_order_relaxed);
 }
 
 bool AllocationsAreCounted() {
@@ -70,38 +102,38 @@ void* operator new[](std::size_t size, std::align_val_t a, const std::nothrow_t&
 }
 
 void operator delete(void* p) noexcept {
-  std::free(p);
+  Free(p);
 }
 void operator delete[](void* p) noexcept {
-  std::free(p);
+  Free(p);
 }
 void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
+  Free(p);
 }
 void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
+  Free(p);
 }
 void operator delete(void* p, const std::nothrow_t&) noexcept {
-  std::free(p);
+  Free(p);
 }
 void operator delete[](void* p, const std::nothrow_t&) noexcept {
-  std::free(p);
+  Free(p);
 }
 void operator delete(void* p, std::align_val_t) noexcept {
-  std::free(p);
+  Free(p);
 }
 void operator delete[](void* p, std::align_val_t) noexcept {
-  std::free(p);
+  Free(p);
 }
 void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-  std::free(p);
+  Free(p);
 }
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-  std::free(p);
+  Free(p);
 }
 void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept {
-  std::free(p);
+  Free(p);
 }
 void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept {
-  std::free(p);
+  Free(p);
 }

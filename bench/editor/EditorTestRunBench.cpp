@@ -58,7 +58,8 @@ void BM_TestRunMillisecondGrid(benchmark::State& state) {
     run->click();
     state.PauseTiming();
     bytesPerLine = static_cast<double>(HeapInUse() - before) / EventCount;
-    if (dialog.TestLogLineCount() != EventCount || memo->blockCount() != EventCount) {
+    // The memo keeps the newest lines and a note of the dropped ones.
+    if (dialog.TestLogLineCount() != EventCount || memo->blockCount() > TRynTestLog::MaxLines + 1) {
       state.SkipWithError("the run did not log every event");
     }
     state.ResumeTiming();

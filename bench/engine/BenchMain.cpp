@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   RegisterEngineBenchmarks();
+  RegisterCatchUpBenchmarks();
 #ifdef ORB_BENCH_LIBICAL
   RegisterLibicalBenchmarks();
 #endif

@@ -42,4 +42,11 @@ void ReportAllocations(benchmark::State& state, std::uint64_t events, std::uint6
 void RegisterEngineBenchmarks();
 void RegisterLibicalBenchmarks();
 
+// The first event after now counting the missed events of a grid that began long ago,
+// "CatchUp/Counted/<case>", and for some spans also one event at a time,
+// "CatchUp/Walked/<case>".
+inline constexpr const char* CatchUpCountedPrefix = "CatchUp/Counted/";
+inline constexpr const char* CatchUpWalkedPrefix = "CatchUp/Walked/";
+void RegisterCatchUpBenchmarks();
+
 }  // namespace orb

@@ -44,8 +44,8 @@ void LogLines(benchmark::State& state, const TBenchScenario* scenario) {
   });
 }
 
-// NextEventAfterNow counting the missed events of a 500 ms grid from a week ago: one step per
-// event, about 1.2 million of them.
+// NextEventAfterNow counting the missed events of a 500 ms grid from a week ago, about 1.2
+// million of them.
 void CatchUpOneWeek(benchmark::State& state) {
   auto schedule = MakeBenchSchedule(BenchScenarios[CatchUpScenario]);
   IOrbSchedule& s = *schedule;
@@ -70,7 +70,7 @@ void RegisterEngineBenchmarks() {
     benchmark::RegisterBenchmark((std::string("Engine/") + s.Name).c_str(), Events, &s);
   }
   benchmark::RegisterBenchmark((std::string("Engine/") + CatchUpName).c_str(), CatchUpOneWeek)
-      ->Unit(benchmark::kMillisecond);
+      ->Unit(benchmark::kMicrosecond);
   for (const TBenchScenario& s : BenchScenarios) {
     benchmark::RegisterBenchmark((std::string("LogLines/Engine/") + s.Name).c_str(), LogLines, &s);
   }

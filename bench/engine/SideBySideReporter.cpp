@@ -10,11 +10,13 @@ namespace orb {
 namespace {
 
 // Targets on the reference hardware: at most this many ns per event, at least 100 times
-// faster than libical per event, the one-week catch-up within 15 ms, no allocation.
+// faster than libical per event, the one-week catch-up within 10 us, a catch-up of 100 years
+// within 1 us, no allocation.
 constexpr double GridTargetNs = 10;
 constexpr double EventTargetNs = 60;
 constexpr double MinimumRatio = 100;
-constexpr double CatchUpTargetMs = 15;
+constexpr double CatchUpTargetNs = 10'000;
+constexpr double CenturyTargetNs = 1'000;
 
 double CounterOr(const benchmark::UserCounters& counters, const char* name, double none) {
   const auto it = counters.find(name);
@@ -41,8 +43,8 @@ void TSideBySideReporter::ReportRuns(const std::vector<Run>& runs) {
     f.NsPerEvent = CounterOr(run.counters, "per_event", -1e-9) * 1e9;
     f.AllocsPerEvent = CounterOr(run.counters, "allocs_per_event", -1);
     f.Steps = CounterOr(run.counters, "steps", -1);
-    // The catch-up's time per call, in its own unit (milliseconds).
-    f.MsPerCall = run.time_unit == benchmark::kMillisecond ? run.GetAdjustedCPUTime() : -1;
+    f.Events = CounterOr(run.counters, "events", -1);
+    f.NsPerCall = run.GetAdjustedCPUTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
   }
 }
 
@@ -76,18 +78,48 @@ bool TSideBySideReporter::PrintTable(std::ostream& out) const {
     out << line;
   }
   const TFigures catchUp = figures(std::string("Engine/") + CatchUpName);
-  if (catchUp.NsPerEvent < 0) return met;  // not run
-  const bool ok =
-      catchUp.MsPerCall >= 0 && catchUp.MsPerCall < CatchUpTargetMs && catchUp.AllocsPerEvent == 0;
-  met = met && ok;
-  std::snprintf(
-      line, sizeof line,
-      "\nCatch-up, one week of a 500 ms grid counted by NextEventAfterNow: %s ms per call, "
-      "%s steps, %s ns per step, %s allocations: %s (target < 15 ms)\n",
-      Figure(catchUp.MsPerCall, "%.2f").c_str(), Figure(catchUp.Steps, "%.0f").c_str(),
-      Figure(catchUp.NsPerEvent, "%.2f").c_str(), Figure(catchUp.AllocsPerEvent, "%.0f").c_str(),
-      ok ? "met" : "MISSED");
-  out << line;
+  if (catchUp.NsPerEvent >= 0) {
+    const bool ok = catchUp.NsPerCall >= 0 && catchUp.NsPerCall < CatchUpTargetNs &&
+                    catchUp.AllocsPerEvent == 0;
+    met = met && ok;
+    std::snprintf(line, sizeof line,
+                  "\nCatch-up, one week of a 500 ms grid counted by NextEventAfterNow: %s us per "
+                  "call, %s events, %s allocations: %s (target < 10 us)\n",
+                  Figure(catchUp.NsPerCall / 1000, "%.3f").c_str(),
+                  Figure(catchUp.Steps, "%.0f").c_str(),
+                  Figure(catchUp.AllocsPerEvent, "%.0f").c_str(), ok ? "met" : "MISSED");
+    out << line;
+  }
+  return PrintCatchUpTable(out) && met;
+}
+
+bool TSideBySideReporter::PrintCatchUpTable(std::ostream& out) const {
+  bool met = true;
+  bool header = false;
+  char line[200];
+  for (const auto& [name, counted] : FFigures) {
+    if (!name.starts_with(CatchUpCountedPrefix)) continue;
+    const std::string which = name.substr(std::string_view(CatchUpCountedPrefix).size());
+    if (!header) {
+      out << "\nCatch-up: the first event after now counting the missed events, counted beside "
+             "walked\n(CPU time per call; target: a century within 1 us)\n\n";
+      std::snprintf(line, sizeof line, "%-24s %16s %12s %12s %12s  %s\n", "case", "TriggerCount",
+                    "counted ns", "walked ms", "ratio", "targets");
+      out << line;
+      header = true;
+    }
+    const auto it = FFigures.find(CatchUpWalkedPrefix + which);
+    const double walked = it == FFigures.end() ? -1 : it->second.NsPerCall;
+    const bool century = which.ends_with("100_years");
+    const bool ok = !century || counted.NsPerCall < CenturyTargetNs;
+    met = met && ok;
+    std::snprintf(line, sizeof line, "%-24s %16s %12s %12s %12s  %s\n", which.c_str(),
+                  Figure(counted.Events, "%.0f").c_str(), Figure(counted.NsPerCall, "%.0f").c_str(),
+                  Figure(walked / 1e6, "%.2f").c_str(),
+                  Figure(walked > 0 ? walked / counted.NsPerCall : -1, "%.0fx").c_str(),
+                  century ? (ok ? "met" : "MISSED") : "");
+    out << line;
+  }
   return met;
 }
 

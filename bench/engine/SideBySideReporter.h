@@ -1,5 +1,6 @@
 // The console report of the benchmark library, followed by one table that sets the engine's
-// time per event beside libical's for every scenario, with the ratio and the targets.
+// time per event beside libical's for every scenario, with the ratio and the targets, and one
+// table of the catch-ups, counted beside walked.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -17,11 +18,16 @@ class TSideBySideReporter : public benchmark::ConsoleReporter {
   bool PrintTable(std::ostream& out) const;
 
  private:
+  // The catch-up cases that were run: counted beside walked; false when a target was missed.
+  bool PrintCatchUpTable(std::ostream& out) const;
+
+ private:
   struct TFigures {
     double NsPerEvent = -1;      // -1: not measured
     double AllocsPerEvent = -1;  // -1: not counted
-    double MsPerCall = -1;
+    double NsPerCall = -1;
     double Steps = -1;
+    double Events = -1;  // events counted by a catch-up
   };
   // By benchmark name ("Engine/S1_daily_0900"); a median of repetitions replaces single runs.
   std::map<std::string, TFigures> FFigures;

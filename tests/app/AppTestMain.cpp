@@ -1,15 +1,18 @@
-// Runs every group of the test-application tests under one application object.
+// Runs the groups of the test-application tests under one application object, all or one by
+// name.
 #include "AppTestApplication.h"
 #include "AppTests.h"
+#include "tests/QtTestGroups.h"
 
 using namespace orb;
 
 int main(int argc, char** argv) {
   TAppTestApplication app(argc, argv);
-  int failures = 0;
-  for (auto* run :
-       {RunStartupTests, RunTestFileTests, RunReferenceRoundTripTests, RunShutdownTests}) {
-    failures += run(argc, argv);
-  }
-  return failures == 0 ? 0 : 1;
+  static constexpr TQtTestGroup Groups[] = {{"Startup", RunStartupTests},
+                                            {"TestFile", RunTestFileTests},
+                                            {"TestFileRoundTrip", RunTestFileRoundTripTests},
+                                            {"Shutdown", RunShutdownTests},
+                                            {"Layout", RunLayoutTests},
+                                            {"FormDescription", RunFormDescriptionTests}};
+  return RunQtTestGroups(Groups, argc, argv) == 0 ? 0 : 1;
 }

@@ -6,7 +6,9 @@ namespace orb {
 
 int RunStartupTests(int argc, char** argv);
 int RunTestFileTests(int argc, char** argv);
-int RunReferenceRoundTripTests(int argc, char** argv);
+int RunTestFileRoundTripTests(int argc, char** argv);
 int RunShutdownTests(int argc, char** argv);
+int RunLayoutTests(int argc, char** argv);
+int RunFormDescriptionTests(int argc, char** argv);
 
 }  // namespace orb

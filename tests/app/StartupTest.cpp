@@ -2,6 +2,7 @@
 // description says, with the editor dialog created hidden behind it; Button4 shows the
 // dialog modally and the dialog keeps what it held between showings.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDateEdit>
@@ -9,6 +10,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionComboBox>
 #include <QtTest>
 
 #include "AppFixture.h"
@@ -16,9 +18,11 @@
 #include "app/ApplicationProperties.h"
 #include "app/ButtonComponent.h"
 #include "app/DateEdit.h"
+#include "app/DateEditCalendar.h"
 #include "app/Unit1.h"
 #include "editor/RynScheduleEditorForm.h"
 #include "toolkit/Component.h"
+#include "toolkit/qt/OrbDateFormat.h"
 
 namespace orb {
 
@@ -64,24 +68,27 @@ class TStartupTest : public QObject {
     QCOMPARE(Form1->size(), QSize(572, 401));
   }
 
-  void controlsAtTheirPlaces_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("place");
-    QTest::addColumn<QString>("caption");
-    QTest::newRow("Button1") << "Button1" << QRect(8, 8, 75, 25) << "Button1";
-    QTest::newRow("Button2") << "Button2" << QRect(32, 240, 75, 25) << "Button2";
-    QTest::newRow("DateEdit1") << "DateEdit1" << QRect(205, 55, 80, 21) << "";
-    QTest::newRow("Button4") << "Button4" << QRect(88, 8, 92, 41) << "Button4";
-  }
-  void controlsAtTheirPlaces() {
-    QFETCH(QString, name);
-    QFETCH(QRect, place);
-    QFETCH(QString, caption);
-    auto* control = Form1->findChild<QWidget*>(name);
-    QVERIFY(control);
-    QCOMPARE(control->geometry(), place);
-    QVERIFY(control->isVisible());
-    if (auto* button = qobject_cast<QAbstractButton*>(control)) QCOMPARE(button->text(), caption);
+  // Button4 right of Button1 at the top, the date edit right of and below Button4, Button2
+  // far below; each at least as large as described.
+  void controlsKeepTheirArrangement() {
+    const TForm1::TControls c = Form1->Controls();
+    for (const auto& [control, size] : {std::pair<QWidget*, QSize>{c.Button1, {75, 25}},
+                                        {c.Button2, {75, 25}},
+                                        {c.DateEdit1, {80, 21}},
+                                        {c.Button4, {92, 41}}}) {
+      QVERIFY2(control->isVisible(), qPrintable(control->objectName()));
+      QVERIFY2(control->width() >= size.width() && control->height() >= size.height(),
+               qPrintable(control->objectName()));
+    }
+    QCOMPARE(c.Button1->y(), c.Button4->y());
+    QVERIFY(c.Button1->geometry().right() < c.Button4->x());
+    QVERIFY(c.Button4->geometry().right() < c.DateEdit1->x());
+    QVERIFY(c.Button4->geometry().bottom() < c.DateEdit1->geometry().bottom());
+    QVERIFY(c.DateEdit1->geometry().bottom() + 100 < c.Button2->y());
+    QVERIFY(c.Button1->x() < c.Button2->x() && c.Button2->x() < c.Button4->x());
+    for (QPushButton* button : {c.Button1, c.Button2, c.Button4}) {
+      QCOMPARE(button->text(), button->objectName());
+    }
   }
 
   void tabOrderFollowsTheDescription() {
@@ -95,27 +102,78 @@ class TStartupTest : public QObject {
   }
 
   void dateEditDropsDownACalendar() {
-    QDateEdit* edit = Form1->Controls().DateEdit1;
-    QVERIFY(edit->calendarPopup());
-    QVERIFY(edit->calendarWidget()->isNavigationBarVisible());
-    QCOMPARE(edit->calendarWidget()->horizontalHeaderFormat(), QCalendarWidget::ShortDayNames);
-    QCOMPARE(edit->displayFormat(), TDateEdit::DisplayFormat(QLocale::system()));
+    auto* edit = qobject_cast<TDateEdit*>(Form1->Controls().DateEdit1);
+    QVERIFY(edit);
+    QCalendarWidget* calendar = edit->Calendar()->Calendar();
+    QVERIFY(calendar->isNavigationBarVisible());
+    QCOMPARE(calendar->horizontalHeaderFormat(), QCalendarWidget::ShortDayNames);
+    QCOMPARE(edit->displayFormat(), ShortDateFormat(QLocale::system()));
+    QCOMPARE(edit->Calendar()->OkButton()->text(), QStringLiteral("OK"));
+    QCOMPARE(edit->Calendar()->CancelButton()->text(), QStringLiteral("Cancel"));
+    QStyleOptionComboBox option;
+    option.initFrom(edit);
+    option.editable = true;
+    const QRect button =
+        edit->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, edit);
+    QTest::mouseClick(edit, Qt::LeftButton, {}, button.center());
+    QVERIFY(edit->Calendar()->isVisible());
+    edit->Calendar()->CancelButton()->click();
+    QVERIFY(!edit->Calendar()->isVisible());
   }
 
-  // The system's order of day, month and year, in numbers that fit the field.
+  // Marking a day changes nothing; OK and Enter take it, Cancel and Escape keep the date.
+  void dateEditCalendarTakesTheDayOnOk_data() {
+    QTest::addColumn<QString>("by");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("OK") << "OK" << true;
+    QTest::newRow("Enter") << "Enter" << true;
+    QTest::newRow("Cancel") << "Cancel" << false;
+    QTest::newRow("Escape") << "Escape" << false;
+  }
+  void dateEditCalendarTakesTheDayOnOk() {
+    QFETCH(QString, by);
+    QFETCH(bool, ok);
+    auto* edit = qobject_cast<TDateEdit*>(Form1->Controls().DateEdit1);
+    edit->setDate(QDate(2026, 12, 21));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_F4);
+    TDateEditCalendar* popup = edit->Calendar();
+    QVERIFY(popup->isVisible());
+    popup->Calendar()->setSelectedDate(QDate(2026, 12, 24));
+    QCOMPARE(edit->date(), QDate(2026, 12, 21));
+    if (by == QLatin1String("OK")) popup->OkButton()->click();
+    if (by == QLatin1String("Cancel")) popup->CancelButton()->click();
+    // The keys go to the calendar's table of days, which has the focus.
+    QWidget* days = popup->Calendar()->findChild<QAbstractItemView*>();
+    QVERIFY(days);
+    if (by == QLatin1String("Enter")) QTest::keyClick(days, Qt::Key_Return);
+    if (by == QLatin1String("Escape")) QTest::keyClick(days, Qt::Key_Escape);
+    QVERIFY(!popup->isVisible());
+    QCOMPARE(edit->date(), ok ? QDate(2026, 12, 24) : QDate(2026, 12, 21));
+  }
+
+  // The system's order of day, month and year, with the year in four digits.
   void dateEditFollowsTheSystemDateOrder_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("format");
-    QTest::newRow("C") << QLocale::c() << "dd/MM/yy";
-    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "MM/dd/yy";
-    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "dd.MM.yy";
-    QTest::newRow("sv_SE") << QLocale(QLocale::Swedish, QLocale::Sweden) << "yy-MM-dd";
-    QTest::newRow("ja_JP") << QLocale(QLocale::Japanese, QLocale::Japan) << "yy/MM/dd";
+    QTest::newRow("C") << QLocale::c() << "dd/MM/yyyy";
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "MM/dd/yyyy";
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "dd.MM.yyyy";
+    QTest::newRow("sv_SE") << QLocale(QLocale::Swedish, QLocale::Sweden) << "yyyy-MM-dd";
+    QTest::newRow("ja_JP") << QLocale(QLocale::Japanese, QLocale::Japan) << "yyyy/MM/dd";
   }
   void dateEditFollowsTheSystemDateOrder() {
     QFETCH(QLocale, locale);
     QFETCH(QString, format);
-    QCOMPARE(TDateEdit::DisplayFormat(locale), format);
+    QCOMPARE(ShortDateFormat(locale), format);
+  }
+
+  // Both windows show a date in the same form.
+  void bothWindowsShowOneDateForm() {
+    const auto* picker =
+        FrmScheduleEditor->findChild<QDateTimeEdit*>(QStringLiteral("dtpStartDate"));
+    QVERIFY(picker);
+    QCOMPARE(picker->displayFormat(), Form1->Controls().DateEdit1->displayFormat());
   }
 
   void dateEditShowsAWholeDate() {

@@ -2,6 +2,7 @@
 // item's schedule, and one block per component it owns. Driven through the real buttons and
 // the real editor dialog.
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -26,51 +27,53 @@ const char* const kFormHead =
     "  ClientHeight = 401\n"
     "  Caption = 'Form1'\n";
 
+// The lines of a control's place, where the form's layout has put it.
+QString Place(const QWidget* control) {
+  return QStringLiteral("    Left = %1\n    Top = %2\n    Width = %3\n    Height = %4\n")
+      .arg(control->x())
+      .arg(control->y())
+      .arg(control->width())
+      .arg(control->height());
+}
+
 // The five component blocks that close every file.
-const char* const kComponents =
-    "  object Button1: TButton\n"
-    "    Left = 8\n"
-    "    Top = 8\n"
-    "    Width = 75\n"
-    "    Height = 25\n"
-    "    TabOrder = 0\n"
-    "    Caption = 'Button1'\n"
-    "    OnClick = Button1Click\n"
-    "  end\n"
-    "  object Button2: TButton\n"
-    "    Left = 32\n"
-    "    Top = 240\n"
-    "    Width = 75\n"
-    "    Height = 25\n"
-    "    TabOrder = 1\n"
-    "    Caption = 'Button2'\n"
-    "    OnClick = Button2Click\n"
-    "  end\n"
-    "  object DateEdit1: TDateEdit\n"
-    "    Left = 205\n"
-    "    Top = 55\n"
-    "    Width = 80\n"
-    "    Height = 21\n"
-    "    TabOrder = 2\n"
-    "  end\n"
-    "  object Button4: TButton\n"
-    "    Left = 88\n"
-    "    Top = 8\n"
-    "    Width = 92\n"
-    "    Height = 41\n"
-    "    TabOrder = 3\n"
-    "    Caption = 'Button4'\n"
-    "    OnClick = Button4Click\n"
-    "  end\n"
-    "  object ApplicationProperties1: TApplicationProperties\n"
-    "    Title = 'dsdsds'\n"
-    "  end\n"
-    "end\n";
+QString Components() {
+  const TForm1::TControls c = Form1->Controls();
+  return QStringLiteral("  object Button1: TButton\n") + Place(c.Button1) +
+         QStringLiteral(
+             "    TabOrder = 0\n"
+             "    Caption = 'Button1'\n"
+             "    OnClick = Button1Click\n"
+             "  end\n"
+             "  object Button2: TButton\n") +
+         Place(c.Button2) +
+         QStringLiteral(
+             "    TabOrder = 1\n"
+             "    Caption = 'Button2'\n"
+             "    OnClick = Button2Click\n"
+             "  end\n"
+             "  object DateEdit1: TDateEdit\n") +
+         Place(c.DateEdit1) +
+         QStringLiteral(
+             "    TabOrder = 2\n"
+             "  end\n"
+             "  object Button4: TButton\n") +
+         Place(c.Button4) +
+         QStringLiteral(
+             "    TabOrder = 3\n"
+             "    Caption = 'Button4'\n"
+             "    OnClick = Button4Click\n"
+             "  end\n"
+             "  object ApplicationProperties1: TApplicationProperties\n"
+             "    Title = 'dsdsds'\n"
+             "  end\n"
+             "end\n");
+}
 
 // The whole file for the given `coll` lines, as lines, so that a failure names the line.
 QStringList FormFile(const char* coll) {
   const QString text =
-      QString::fromLatin1(kFormHead) + QString::fromLatin1(coll) + QString::fromLatin1(kComponents);
+      QString::fromLatin1(kFormHead) + QString::fromLatin1(coll) + Components();
   return text.split(QLatin1Char('\n'));
 }
 

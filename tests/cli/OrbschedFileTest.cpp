@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/ScheduleFromFile.h"
 #include "engine/OrbSchedule.h"
 #include "events/RynEventCollection.h"
 #include "events/RynScheduleThread.h"
@@ -13,6 +14,7 @@
 #include "toolkit/Filer.h"
 #include "toolkit/ObjectText.h"
 #include "toolkit/PublishedProperties.h"
+#include "toolkit/SysUtils.h"
 
 namespace orb {
 
@@ -166,6 +168,81 @@ TEST(OrbschedFile, RefusesFilesThatDoNotHoldTheItem) {
     EXPECT_EQ(result.Out, "") << row.Name;
     EXPECT_EQ(result.Err, "orbsched: " + file.Path() + ": " + row.Reason + "\n") << row.Name;
   }
+}
+
+// An item in the text form: its name and a one-shot start on 7 May 2013 at `hour`.
+std::string Item(const std::string& name, int hour) {
+  return Format(
+      "    item\n      Name = '%s'\n      StartDate = '2013/05/07 %.2d:00:00.000'\n    end",
+      name.c_str(), hour);
+}
+std::string Coll(const std::string& prop, const std::vector<std::string>& items) {
+  if (items.empty()) return Format("  %s = <>\n", prop.c_str());
+  std::string text = Format("  %s = <", prop.c_str());
+  for (const std::string& item : items) text.append("\n").append(item);
+  return text.append(">\n");
+}
+std::string Line(int hour) {
+  return Format("00001 (0001): 07-05-2013@%.2d:00:00.000", hour);
+}
+
+struct TShapeRow {
+  const char* Shape;
+  std::string Content;
+  // The line run for each item asked for ("" = the first item).
+  std::vector<std::pair<std::string, int>> Expected;
+};
+
+// Every collection of the form is searched, in stream order: side by side, in child objects,
+// behind empty ones and behind values of every kind.
+TEST(OrbschedFile, FindsTheItemInAnyCollectionOfTheForm) {
+  const std::string head = "object Form1: TForm1\n  Left = 3\n  Caption = 'x'\n";
+  const TShapeRow rows[] = {
+      {"two collections side by side",
+       head + Coll("coll", {Item("a", 1)}) + Coll("more", {Item("b", 2), Item("c", 3)}) + "end\n",
+       {{"", 1}, {"a", 1}, {"b", 2}, {"c", 3}}},
+      {"two child objects each holding a coll",
+       head + "  object Child1: TPanel\n" + Coll("coll", {Item("a", 4)}) + "  end\n" +
+           "  object Child2: TPanel\n  Tag = 1\n" + Coll("coll", {Item("b", 5)}) + "  end\nend\n",
+       {{"", 4}, {"b", 5}}},
+      {"an empty collection before the events",
+       head + Coll("Lines", {}) + Coll("coll", {Item("a", 6), Item("b", 7)}) + "end\n",
+       {{"", 6}, {"b", 7}}},
+      {"empty items and empty collections between",
+       "object Form1: TForm1\n  coll = <\n    item\n    end>\n" + Coll("x", {}) +
+           Coll("y", {Item("z", 8)}) + "end\n",
+       {{"z", 8}}},
+      {"values of every kind around",
+       "object Form1: TForm1\n  Font.Name = 'Sans'\n  Ratio = 1.5\n  Days = [a, b]\n"
+       "  L = (\n    1\n    'x')\n  B = {\n    0102}\n  Ref = Form1.Button1\n" +
+           Coll("coll", {Item("a", 9)}) + "  object Child1: TPanel\n    object Grand: TEdit\n" +
+           Coll("coll", {Item("b", 10)}) + "    end\n  end\nend\n",
+       {{"", 9}, {"b", 10}}},
+      {"the first of two of the same name",
+       head + Coll("coll", {Item("twice", 11)}) + Coll("other", {Item("twice", 12)}) + "end\n",
+       {{"twice", 11}}},
+  };
+  for (const TShapeRow& row : rows) {
+    const TTempFile file(row.Content);
+    for (const auto& [name, hour] : row.Expected) {
+      std::vector<std::string> args{"run", "--file", file.Path(), "--from-start"};
+      if (!name.empty()) args.insert(args.end(), {"--item", name});
+      const TProcessResult result = RunOrbsched(args);
+      EXPECT_EQ(result.ExitCode, 0) << row.Shape << ", item " << name << ": " << result.Err;
+      EXPECT_EQ(result.Out, Line(hour) + "\n") << row.Shape << ", item " << name;
+    }
+  }
+}
+
+// Reading a form makes no schedule thread, and keeps none of the items it passes.
+TEST(OrbschedFile, ReadingAFormMakesNoScheduleThread) {
+  std::vector<std::string> items;
+  for (int i = 0; i < 50; ++i) items.push_back(Item(Format("i%d", i), i % 24));
+  const std::string text = Format("object Form1: TForm1\n%send\n", Coll("coll", items).c_str());
+  const TIntfPtr<IOrbSchedule> schedule = ScheduleFromFormText(text, "form", "i30");
+  ASSERT_TRUE(schedule);
+  EXPECT_EQ(schedule->StartDate().Time, 6 * 3'600'000);
+  EXPECT_EQ(CurrentScheduleThread(), nullptr);
 }
 
 struct TUnreadableRow {

@@ -8,11 +8,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <type_traits>
 
 extern char** environ;
 
@@ -44,8 +46,8 @@ std::string ReadFileAt(const std::string& path) {
   return text.str();
 }
 
-// Starts orbsched with stdin on /dev/null and stdout, stderr on the given descriptors.
-pid_t Spawn(const std::vector<std::string>& args, int outFd, int errFd) {
+// Starts orbsched with stdin on the file `inPath` and stdout, stderr on the given descriptors.
+pid_t Spawn(const std::vector<std::string>& args, int outFd, int errFd, const char* inPath) {
   std::vector<std::string> argv{ORBSCHED_PATH};
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<char*> pointers;
@@ -53,7 +55,7 @@ pid_t Spawn(const std::vector<std::string>& args, int outFd, int errFd) {
   pointers.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 0, inPath, O_RDONLY, 0);
   posix_spawn_file_actions_adddup2(&actions, outFd, 1);
   posix_spawn_file_actions_adddup2(&actions, errFd, 2);
   pid_t pid = 0;
@@ -66,24 +68,46 @@ pid_t Spawn(const std::vector<std::string>& args, int outFd, int errFd) {
   return pid;
 }
 
+int ExitCodeOf(int status) {
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 int Wait(pid_t pid) {
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0)
     if (errno != EINTR) Fail("waitpid");
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return ExitCodeOf(status);
+}
+
+// Waits at most `seconds` for the child, then kills it.
+int WaitOrKill(pid_t pid, int seconds) {
+  for (int tick = 0; tick < seconds * 100; ++tick) {
+    int status = 0;
+    const pid_t done = ::waitpid(pid, &status, WNOHANG);
+    if (done == pid) return ExitCodeOf(status);
+    if (done < 0 && errno != EINTR) Fail("waitpid");
+    ::usleep(10'000);
+  }
+  ::kill(pid, SIGKILL);
+  Wait(pid);
+  return -1;
 }
 
 // Runs orbsched with stdout on `outFd` and stderr on a temporary file; the caller reads
 // stdout.
 template <class WhileRunning>
 TProcessResult RunWithStdout(const std::vector<std::string>& args, int outFd,
-                             WhileRunning whileRunning) {
+                             WhileRunning whileRunning, const char* inPath = "/dev/null") {
   std::string errPath;
   const int errFd = MakeTempFile(errPath);
   TProcessResult result;
-  const pid_t pid = Spawn(args, outFd, errFd);
-  whileRunning(result);
-  result.ExitCode = Wait(pid);
+  const pid_t pid = Spawn(args, outFd, errFd, inPath);
+  if constexpr (std::is_invocable_v<WhileRunning, TProcessResult&, pid_t>) {
+    result.ExitCode = whileRunning(result, pid);
+  } else {
+    whileRunning(result);
+    result.ExitCode = Wait(pid);
+  }
   ::close(errFd);
   result.Err = ReadFileAt(errPath);
   ::unlink(errPath.c_str());
@@ -92,10 +116,11 @@ TProcessResult RunWithStdout(const std::vector<std::string>& args, int outFd,
 
 }  // namespace
 
-TProcessResult RunOrbsched(const std::vector<std::string>& args) {
+TProcessResult RunOrbsched(const std::vector<std::string>& args, const std::string& inputPath) {
   std::string outPath;
   const int outFd = MakeTempFile(outPath);
-  TProcessResult result = RunWithStdout(args, outFd, [](TProcessResult&) {});
+  TProcessResult result = RunWithStdout(
+      args, outFd, [](TProcessResult&) {}, inputPath.c_str());
   ::close(outFd);
   result.Out = ReadFileAt(outPath);
   ::unlink(outPath.c_str());
@@ -124,6 +149,47 @@ TProcessResult RunOrbschedInto(const std::vector<std::string>& args, const std::
   if (outFd < 0) Fail("open " + path);
   TProcessResult result = RunWithStdout(args, outFd, [](TProcessResult&) {});
   ::close(outFd);
+  return result;
+}
+
+TProcessResult RunOrbschedUntilSignal(const std::vector<std::string>& args, int signal,
+                                      int afterMilliseconds) {
+  std::string outPath;
+  const int outFd = MakeTempFile(outPath);
+  TProcessResult result = RunWithStdout(args, outFd, [&](TProcessResult&, pid_t pid) {
+    ::usleep(static_cast<useconds_t>(afterMilliseconds) * 1000);
+    ::kill(pid, signal);
+    return WaitOrKill(pid, 20);
+  });
+  ::close(outFd);
+  result.Out = ReadFileAt(outPath);
+  ::unlink(outPath.c_str());
+  return result;
+}
+
+TProcessResult RunOrbschedUntilSignalWithTerminal(const std::vector<std::string>& args, int signal,
+                                                  int afterMilliseconds) {
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) Fail("posix_openpt");
+  const int terminal = ::open(::ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (terminal < 0) Fail("open the terminal");
+  std::string outPath;
+  const int outFd = MakeTempFile(outPath);
+  TProcessResult result;
+  const pid_t pid = Spawn(args, outFd, terminal, "/dev/null");
+  ::close(terminal);
+  ::usleep(static_cast<useconds_t>(afterMilliseconds) * 1000);
+  ::kill(pid, signal);
+  result.ExitCode = WaitOrKill(pid, 20);
+  // The child is gone: what it wrote waits on the master side.
+  ::fcntl(master, F_SETFL, O_NONBLOCK);
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(master, buffer, sizeof buffer)) > 0;)
+    result.Err.append(buffer, static_cast<std::size_t>(got));
+  ::close(master);
+  ::close(outFd);
+  result.Out = ReadFileAt(outPath);
+  ::unlink(outPath.c_str());
   return result;
 }
 

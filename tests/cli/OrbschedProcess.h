@@ -12,8 +12,10 @@ struct TProcessResult {
   int ExitCode = -1;  // the exit status, or -1 when the child did not exit normally
 };
 
-// Runs orbsched with `args` (after the program name); stdout and stderr are kept apart.
-TProcessResult RunOrbsched(const std::vector<std::string>& args);
+// Runs orbsched with `args` (after the program name) and standard input on the file
+// `inputPath`; stdout and stderr are kept apart.
+TProcessResult RunOrbsched(const std::vector<std::string>& args,
+                           const std::string& inputPath = "/dev/null");
 
 // Runs orbsched with stdout on a pipe of which only `keepBytes` bytes are read before the
 // read end is closed.
@@ -22,6 +24,15 @@ TProcessResult RunOrbschedIntoClosedPipe(const std::vector<std::string>& args,
 
 // Runs orbsched with stdout on the file `path` (such as /dev/full).
 TProcessResult RunOrbschedInto(const std::vector<std::string>& args, const std::string& path);
+
+// Runs orbsched with stdout on a file and sends it `signal` after `afterMilliseconds`. A
+// child that has not ended 20 seconds later is killed (ExitCode -1).
+TProcessResult RunOrbschedUntilSignal(const std::vector<std::string>& args, int signal,
+                                      int afterMilliseconds);
+
+// The same with stderr on a terminal (a pseudo-terminal whose output lands in Err).
+TProcessResult RunOrbschedUntilSignalWithTerminal(const std::vector<std::string>& args, int signal,
+                                                  int afterMilliseconds);
 
 // The lines of a text, without their line ends.
 std::vector<std::string> Lines(const std::string& text);

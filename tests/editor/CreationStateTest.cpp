@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QScreen>
 
 #include "EditorFixture.h"
 #include "EditorTests.h"
@@ -19,7 +20,48 @@ class TCreationStateTest : public QObject {
 
   void formHasItsFixedClientArea() {
     QCOMPARE(F.Dialog().windowTitle(), QStringLiteral("Schedule Editor"));
-    QCOMPARE(F.Dialog().size(), QSize(823, 491));
+    const QSize size = F.Dialog().size();
+    QVERIFY(size.width() >= 823 && size.height() >= 491);
+    QCOMPARE(F.Dialog().minimumSize(), size);
+    QCOMPARE(F.Dialog().maximumSize(), size);
+  }
+
+  // The first showing centres the dialog on its screen; every later one puts it back where
+  // it stood when it was hidden, also after it was moved.
+  void dialogKeepsItsPlaceBetweenShowings() {
+    const QRect screen = F.Dialog().screen()->availableGeometry();
+    QVERIFY((F.Dialog().frameGeometry().center() - screen.center()).manhattanLength() <= 2);
+    F.Dialog().move(137, 91);
+    const QRect place = F.Dialog().geometry();
+    for (int showing = 0; showing < 3; ++showing) {
+      F.Dialog().hide();
+      F.Dialog().show();
+      TEditorFixture::WaitIdle();
+      QCOMPARE(F.Dialog().geometry(), place);
+    }
+    F.Dialog().close();
+    F.Dialog().show();
+    QCOMPARE(F.Dialog().geometry(), place);
+  }
+
+  // Tab visits the containers in their order: start, kind, the kind panels, daily frequency,
+  // end, the test settings, then OK and Cancel.
+  void tabOrderFollowsTheContainers() {
+    const QStringList expected{"dtpStartDate",  "rbSingleShot", "rbDailyEveryWeekDay",
+                               "cbWeeklyMon",   "rbMonthlyDay", "rbYearlyDate",
+                               "rbFreqOneshot", "rbInfinite",   "cxStartToday",
+                               "btnTest",       "mmLog",        "btnOk",
+                               "btnCancel"};
+    QStringList chain;
+    QWidget* first = F.Get("dtpStartDate");
+    QWidget* w = first;
+    do {
+      if (expected.contains(w->objectName()) && !chain.contains(w->objectName())) {
+        chain << w->objectName();
+      }
+      w = w->nextInFocusChain();
+    } while (w != first);
+    QCOMPARE(chain, expected);
   }
 
   void onlyTheStartKindAndTestContainersAreShown_data() {
@@ -56,7 +98,7 @@ class TCreationStateTest : public QObject {
     const TDateTime today = DatePartOf(TEditorFixture::CreationMoment());
     QCOMPARE(F.Picker("dtpStartDate")->DatePart(), today);
     QCOMPARE(F.Picker("dtpEndDate")->DatePart(), today);
-    QCOMPARE(F.Picker("dtpStartDate")->text(), QStringLiteral("2024-03-04"));
+    QCOMPARE(F.Picker("dtpStartDate")->text(), TEditorFixture::ShownDate(QDate(2024, 3, 4)));
   }
 
   void timePickersShowTheirInitialTimes_data() {

@@ -1,10 +1,12 @@
 #include "EditorFixture.h"
 
 #include <QEventLoop>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QTimer>
 
 #include "EditorTestApplication.h"
+#include "toolkit/qt/OrbDateFormat.h"
 #include "toolkit/qt/OrbQtDateTime.h"
 
 namespace orb {
@@ -33,6 +35,10 @@ void TEditorFixture::SetTime(const char* picker, int hours, int minutes, int sec
 void TEditorFixture::SetDate(const char* picker, int year, int month, int day) const {
   Picker(picker)->SetDatePart(
       EncodeDate(year, static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(day)));
+}
+
+QString TEditorFixture::ShownDate(QDate date) {
+  return date.toString(ShortDateFormat(QLocale::system()));
 }
 
 void TEditorFixture::WaitIdle() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QDate>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QString>
@@ -39,6 +40,9 @@ class TEditorFixture {
 
   void SetTime(const char* picker, int hours, int minutes, int seconds = 0) const;
   void SetDate(const char* picker, int year, int month, int day) const;
+
+  // A date as the date pickers show it: the one date form of our windows.
+  static QString ShownDate(QDate date);
 
   // Lets the application run until it has been idle once.
   static void WaitIdle();

@@ -1,16 +1,20 @@
-// Runs every group of the editor tests under one application object.
+// Runs the groups of the editor tests under one application object, all or one by name.
 #include "EditorTestApplication.h"
 #include "EditorTests.h"
+#include "tests/QtTestGroups.h"
 
 using namespace orb;
 
 int main(int argc, char** argv) {
   TEditorTestApplication app(argc, argv);
-  int failures = 0;
-  for (auto* run :
-       {RunQtLayerTests, RunCreationStateTests, RunControlStateTests, RunBoundCheckTests,
-        RunLoadTests, RunStoreTests, RunTestRunTests, RunOkButtonTests}) {
-    failures += run(argc, argv);
-  }
-  return failures == 0 ? 0 : 1;
+  static constexpr TQtTestGroup Groups[] = {{"QtLayer", RunQtLayerTests},
+                                            {"CreationState", RunCreationStateTests},
+                                            {"ControlState", RunControlStateTests},
+                                            {"BoundCheck", RunBoundCheckTests},
+                                            {"Load", RunLoadTests},
+                                            {"Store", RunStoreTests},
+                                            {"TestRun", RunTestRunTests},
+                                            {"OkButton", RunOkButtonTests},
+                                            {"Summary", RunSummaryTests}};
+  return RunQtTestGroups(Groups, argc, argv) == 0 ? 0 : 1;
 }

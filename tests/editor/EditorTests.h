@@ -11,5 +11,6 @@ int RunStoreTests(int argc, char** argv);
 int RunTestRunTests(int argc, char** argv);
 int RunOkButtonTests(int argc, char** argv);
 int RunQtLayerTests(int argc, char** argv);
+int RunSummaryTests(int argc, char** argv);
 
 }  // namespace orb

@@ -44,7 +44,7 @@ class TLoadTest : public QObject {
   void startShowsDateAndTime() {
     S->SetStartDate(Stamp(2024, 3, 5, 14 * Hour + 30 * 60'000));
     Load();
-    QCOMPARE(F.Picker("dtpStartDate")->text(), QStringLiteral("2024-03-05"));
+    QCOMPARE(F.Picker("dtpStartDate")->text(), TEditorFixture::ShownDate(QDate(2024, 3, 5)));
     QCOMPARE(F.Picker("dtpStartTime")->text(), QStringLiteral("14:30:00"));
     QCOMPARE(F.Dialog().Schedule(), S);
   }
@@ -60,7 +60,7 @@ class TLoadTest : public QObject {
     Load();
     QVERIFY(F.Radio("rbSingleShot")->isChecked());
     QVERIFY(F.Radio("rbDate")->isChecked());
-    QCOMPARE(F.Picker("dtpEndDate")->text(), QStringLiteral("2024-03-05"));
+    QCOMPARE(F.Picker("dtpEndDate")->text(), TEditorFixture::ShownDate(QDate(2024, 3, 5)));
     QCOMPARE(F.Picker("dtpEndTime")->text(), QStringLiteral("14:30:00"));
     QVERIFY(F.Radio("rbFreqInterval")->isChecked());
     QCOMPARE(F.Edit("edFreqInterval")->text(), QStringLiteral("7"));
@@ -200,7 +200,7 @@ class TLoadTest : public QObject {
     S->SetEndDate(Stamp(2024, 12, 31, 86'399'000));
     Load();
     QVERIFY(F.Radio("rbDate")->isChecked());
-    QCOMPARE(F.Picker("dtpEndDate")->text(), QStringLiteral("2024-12-31"));
+    QCOMPARE(F.Picker("dtpEndDate")->text(), TEditorFixture::ShownDate(QDate(2024, 12, 31)));
     QCOMPARE(F.Picker("dtpEndTime")->text(), QStringLiteral("23:59:59"));
   }
 

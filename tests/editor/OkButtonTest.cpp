@@ -85,6 +85,80 @@ class TOkButtonTest : public QObject {
     QCOMPARE(Edited->RecurringType(), TScheduleRecurringKind::srkOneShot);
   }
 
+  // After the message the control the value came from has the focus, its text selected;
+  // each of the six intervals that may be 0 is named by its own field. OK, and Run for the
+  // row of that name.
+  void errorPointsAtItsField_data() {
+    QTest::addColumn<QStringList>("checked");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    const QString noInterval = QStringLiteral("Interval should be larger than 0");
+    QTest::newRow("daily") << QStringList{"rbDaily", "rbDailyInterval"} << "edDailyInterval"
+                           << "0" << noInterval;
+    QTest::newRow("weekly") << QStringList{"rbWeekly"} << "edWeeklyInterval"
+                            << "0" << noInterval;
+    QTest::newRow("monthly day") << QStringList{"rbMonthly", "rbMonthlyDay"}
+                                 << "edMonthlyEveryMonth"
+                                 << "0" << noInterval;
+    QTest::newRow("monthly the") << QStringList{"rbMonthly", "rbMonthlyEveryIndex"}
+                                 << "edMonthlyIndexInterval"
+                                 << "0" << noInterval;
+    QTest::newRow("yearly on") << QStringList{"rbYearly", "rbYearlyDate"} << "edYearlyDateInterval"
+                               << "0" << noInterval;
+    QTest::newRow("yearly the") << QStringList{"rbYearly", "rbYearlyIndex"}
+                                << "edYearlyIndexInterval"
+                                << "0" << noInterval;
+    QTest::newRow("day of month") << QStringList{"rbMonthly", "rbMonthlyDay"} << "edMonthlyDay"
+                                  << "32"
+                                  << "Day values should fall in the range 1 .. 31";
+    QTest::newRow("event count") << QStringList{"rbWeekly", "rbTriggerCount"} << "edEventCount"
+                                 << "ten"
+                                 << "\"ten\" is an invalid integer";
+    QTest::newRow("frequency") << QStringList{"rbWeekly", "rbFreqInterval"} << "edFreqInterval"
+                               << "1440"
+                               << "Invalid time specification";
+    QTest::newRow("run") << QStringList{"rbWeekly"} << "edWeeklyInterval"
+                         << "0" << noInterval;
+  }
+  void errorPointsAtItsField() {
+    QFETCH(QStringList, checked);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    for (const QString& name : checked) F.Radio(name.toLatin1().constData())->setChecked(true);
+    TEditorFixture::WaitIdle();
+    QLineEdit* edit = F.Edit(field.toLatin1().constData());
+    edit->setText(text);
+    const char* button = QTest::currentDataTag() == QLatin1String("run") ? "btnTest" : "btnOk";
+    F.Get<QPushButton>(button)->setFocus();
+    F.Get<QPushButton>(button)->click();
+    QCOMPARE(TEditorFixture::TakeErrors(), QStringList{message});
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(edit->selectedText(), text);
+  }
+
+  // An index value typed into a combo box, and an end before the start, point at their boxes.
+  void errorPointsAtItsBox() {
+    F.Radio("rbMonthly")->setChecked(true);
+    F.Radio("rbMonthlyEveryIndex")->setChecked(true);
+    TEditorFixture::WaitIdle();
+    F.Combo("cbMonthlyIndexValue")->setEditText(QStringLiteral("0"));
+    PressOk();
+    QCOMPARE(TEditorFixture::TakeErrors(), QStringList{"IndexValue can not be 0"});
+    QCOMPARE(QApplication::focusWidget(), F.Combo("cbMonthlyIndexValue"));
+    QCOMPARE(F.Combo("cbMonthlyIndexValue")->lineEdit()->selectedText(), QStringLiteral("0"));
+
+    F.Combo("cbMonthlyIndexValue")->setCurrentIndex(0);
+    F.Radio("rbFreqInterval")->setChecked(true);
+    TEditorFixture::WaitIdle();
+    F.SetTime("dtpFreqFrom", 17, 0);
+    F.SetTime("dtpFreqTo", 8, 0);
+    PressOk();
+    QCOMPARE(TEditorFixture::TakeErrors(), QStringList{"End time can not be before start time"});
+    QCOMPARE(QApplication::focusWidget(), F.Get("dtpFreqTo"));
+  }
+
   void largestUnsignedCountIsTaken() {
     F.Radio("rbWeekly")->setChecked(true);
     F.Radio("rbTriggerCount")->setChecked(true);

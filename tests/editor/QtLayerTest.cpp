@@ -108,7 +108,7 @@ class TQtLayerTest : public QObject {
     CompareToTheMillisecond(FPicker->DatePart(), EncodeDate(2024, 3, 5), "date kept by kind time");
     FPicker->setKind(TOrbDateTimePicker::dtkDate);
     QVERIFY(FPicker->calendarPopup());
-    QCOMPARE(FPicker->text(), QStringLiteral("2024-03-05"));
+    QCOMPARE(FPicker->text(), TEditorFixture::ShownDate(QDate(2024, 3, 5)));
   }
 
   void pickerWithoutValueShowsNull_data() {
@@ -141,7 +141,7 @@ class TQtLayerTest : public QObject {
     FPicker->SetNull();
     FPicker->setDateTime(FPicker->minimumDateTime().addDays(1));
     QVERIFY(!FPicker->IsNull());
-    QCOMPARE(FPicker->text(), QStringLiteral("0100-01-02"));
+    QCOMPARE(FPicker->text(), TEditorFixture::ShownDate(QDate(100, 1, 2)));
   }
 
   void idleIsSignalledWhenTheQueueRunsEmpty() {

@@ -1,7 +1,12 @@
 // Run stores the settings into the dialog's own schedule and lists its events in the log;
 // the same button, pressed while the run pumps events, stops it.
 #include <QCheckBox>
+#include <QFontInfo>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <functional>
 
 #include "EditorFixture.h"
 #include "EditorTests.h"
@@ -42,11 +47,38 @@ class TTestRunTest : public QObject {
     F.Combo("cbFreqIntervalUnit")->setCurrentIndex(0);
     F.Get<QCheckBox>("cxStartToday")->setChecked(false);
   }
+  // Random distances of 1 to 3 ms all day, from a year before the dialog's clock: counting
+  // the missed events would take many minutes.
+  void RandomForAYear() {
+    F.SetDate("dtpStartDate", 2023, 3, 4);
+    F.Radio("rbDaily")->setChecked(true);
+    F.Radio("rbDailyInterval")->setChecked(true);
+    F.Radio("rbFreqInterval1")->setChecked(true);
+    F.Edit("edFreqInterval1")->setText(QStringLiteral("1"));
+    F.Edit("edFreqInterval2")->setText(QStringLiteral("3"));
+    F.Combo("cbFreqIntervalUnit1")->setCurrentIndex(0);
+  }
   void VerifyIdle() const {
     QVERIFY(!F.Dialog().TestRunning());
     QCOMPARE(Run()->text(), QStringLiteral("Run"));
     QVERIFY(F.Get("btnOk")->isEnabled());
     QVERIFY(F.Get("btnCancel")->isEnabled());
+  }
+  // Calls `next` from the run's event pump once two more events have been logged, so that
+  // a pump has passed since whatever was changed before.
+  std::function<void()> FNext;
+  std::size_t FUntil = 0;
+  void AfterTwoEvents(std::function<void()> next) {
+    FUntil = F.Dialog().TestLogLineCount() + 2;
+    FNext = std::move(next);
+    QMetaObject::invokeMethod(this, &TTestRunTest::Poll, Qt::QueuedConnection);
+  }
+  void Poll() {
+    if (F.Dialog().TestLogLineCount() < FUntil) {
+      QMetaObject::invokeMethod(this, &TTestRunTest::Poll, Qt::QueuedConnection);
+      return;
+    }
+    std::exchange(FNext, {})();
   }
   // Presses Run now; the click queued before arrives through the run's event pump.
   void RunAndStopAtTheFirstPump() {
@@ -139,6 +171,109 @@ class TTestRunTest : public QObject {
     Run()->click();
     QCOMPARE(edited->RecurringType(), TScheduleRecurringKind::srkOneShot);
     QCOMPARE(edited->StartDate(), start);
+  }
+
+  // While the missed events are counted, the dialog handles its events: the log shows the
+  // count so far, and Stop, or the close box, ends the run before its first line.
+  void stopWhileCountingMissedEvents_data() {
+    QTest::addColumn<bool>("closeTheWindow");
+    QTest::newRow("Stop") << false;
+    QTest::newRow("close box") << true;
+  }
+  void stopWhileCountingMissedEvents() {
+    QFETCH(bool, closeTheWindow);
+    RandomForAYear();
+    QString shown;
+    QTimer::singleShot(50, &F.Dialog(), [&] {
+      shown = F.Get<QPlainTextEdit>("mmLog")->placeholderText();
+      closeTheWindow ? void(F.Dialog().close()) : Run()->click();
+    });
+    Run()->click();
+    VerifyIdle();
+    QVERIFY2(shown.startsWith(QStringLiteral("Counting missed events: ")), qPrintable(shown));
+    QVERIFY(F.LogLines().isEmpty());
+    QVERIFY(F.Get<QPlainTextEdit>("mmLog")->placeholderText().isEmpty());
+  }
+
+  // The log keeps the newest lines, dropping the oldest ones a batch at a time once it would
+  // hold more than its maximum; its first line then says how many were dropped. The count of
+  // lines includes them.
+  void theLogKeepsTheNewestLines() {
+    auto* memo = F.Get<QPlainTextEdit>("mmLog");
+    TRynTestLog log(memo);
+    for (int round = 0; round < 2; ++round) {
+      for (int i = 1; i <= TRynTestLog::MaxLines / 2 + 3; ++i) {
+        log.Append(std::to_string(round * (TRynTestLog::MaxLines / 2 + 3) + i));
+      }
+      log.Flush();
+    }
+    const int dropped = TRynTestLog::DropLines;
+    const QStringList lines = F.LogLines();
+    QCOMPARE(lines.size(), TRynTestLog::MaxLines + 6 - dropped + 1);
+    QCOMPARE(lines.front(), QStringLiteral("(%1 earlier lines dropped)").arg(dropped));
+    QCOMPARE(lines[1], QString::number(dropped + 1));
+    QCOMPARE(lines.back(), QString::number(TRynTestLog::MaxLines + 6));
+    QCOMPARE(log.LineCount(), static_cast<std::size_t>(TRynTestLog::MaxLines + 6));
+    // Dropped again, the note counts all dropped lines.
+    for (int i = 1; i <= dropped; ++i) log.Append(std::to_string(TRynTestLog::MaxLines + 6 + i));
+    log.Flush();
+    QCOMPARE(F.LogLines().front(), QStringLiteral("(%1 earlier lines dropped)").arg(2 * dropped));
+    QCOMPARE(F.LogLines().size(), TRynTestLog::MaxLines + 6 - dropped + 1);
+  }
+
+  // Changing the options while the run pumps events shows, hides, enables and disables the
+  // controls at once, as the idle update does.
+  void controlsFollowTheSettingsDuringARun() {
+    EveryMillisecond();
+    F.Radio("rbDailyInterval")->setChecked(true);
+    TEditorFixture::WaitIdle();
+    bool intervalEnabled = true;
+    bool panelsShown = true;
+    bool countMissedEnabled = true;
+    std::function<void()> afterWeekday = [&] {
+      intervalEnabled = F.Get("edDailyInterval")->isEnabled();
+      countMissedEnabled = F.Get("cxCountMissedEvents")->isEnabled();
+      F.Radio("rbSingleShot")->setChecked(true);
+      AfterTwoEvents([&] {
+        panelsShown = F.Get("pnlDailySchedule")->isVisible() ||
+                      F.Get("pnlDailyFreq")->isVisible() || F.Get("pnlEndInfo")->isVisible();
+        Run()->click();
+      });
+    };
+    QMetaObject::invokeMethod(
+        this,
+        [&] {
+          F.Radio("rbDailyEveryWeekDay")->setChecked(true);
+          AfterTwoEvents(afterWeekday);
+        },
+        Qt::QueuedConnection);
+    Run()->click();
+    QVERIFY(!intervalEnabled);
+    QVERIFY(!countMissedEnabled);
+    QVERIFY(!panelsShown);
+    VerifyIdle();
+  }
+
+  // The log is in the system's fixed-width font at the dialog's size, on the base colour,
+  // and shows its newest line.
+  void logIsReadableAndShowsTheNewestLine() {
+    DailyAtNineForFiveEvents();
+    F.Edit("edEventCount")->setText(QStringLiteral("300"));
+    F.Get<QCheckBox>("cxStartToday")->setChecked(false);
+    Run()->click();
+    auto* log = F.Get<QPlainTextEdit>("mmLog");
+    QCOMPARE(F.LogLines().size(), 300);
+    const QFontInfo shown(log->font());
+    QVERIFY(shown.fixedPitch());
+    QVERIFY(!shown.bold());
+    QCOMPARE(log->font().pointSizeF(), F.Dialog().font().pointSizeF());
+    QVERIFY(log->styleSheet().isEmpty());
+    QCOMPARE(log->viewport()->backgroundRole(), QPalette::Base);
+    const QScrollBar* bar = log->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), bar->maximum());
+    const QString longest = F.LogLines().back();
+    QVERIFY(log->fontMetrics().horizontalAdvance(longest) <= log->viewport()->width());
   }
 
   void closingTheWindowStopsTheRun() {

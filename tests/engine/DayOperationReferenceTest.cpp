@@ -282,8 +282,7 @@ TEST(DayOperationReference, MonthlyAndYearlyEventRuns) {
       freq->SetInterval(0);
       auto monthly = Query<IOrbMonthlySchedule>(schedule);
       auto yearlyIntf = Query<IOrbYearlySchedule>(schedule);
-      const auto& days = yearly ? dynamic_cast<const TOrbMonthlySchedule&>(*yearlyIntf)
-                                : dynamic_cast<const TOrbMonthlySchedule&>(*monthly);
+      const auto& days = dynamic_cast<const TOrbMonthlySchedule&>(*monthly);
       const auto& yearDays = dynamic_cast<const TOrbYearlySchedule&>(*yearlyIntf);
       const std::uint32_t interval = 1 + pick() % 3;
       const std::uint32_t month = 1 + pick() % 12;

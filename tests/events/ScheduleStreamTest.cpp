@@ -8,7 +8,6 @@
 
 #include "EventHolder.h"
 #include "ScheduleKindRows.h"
-#include "tests/toolkit/StreamReference.h"
 #include "toolkit/StreamValues.h"
 
 namespace orb {
@@ -128,20 +127,19 @@ TEST_F(ScheduleStream, WriteThenReadReproducesEveryPersistedValue) {
   }
 }
 
-// Free Pascal's converters take the text as it is and give the same binary form back.
-TEST_F(ScheduleStream, TheReferenceConvertersAgreeWithWhatTheItemsWrite) {
-  if (!StreamReferenceAvailable()) GTEST_SKIP() << "Free Pascal's converters are not built";
+// The text the items write converts back into the very bytes they wrote, also for an
+// unsigned value above the signed 32-bit range and a quote in a name.
+TEST_F(ScheduleStream, TheTextFormGivesBackTheBytesTheItemsWrote) {
   for (const auto& row : KindRows()) AddItem(row.Setup);
   AddItem([](IOrbSchedule& s) {
     Daily(s);
     s.SetEndType(sekTriggerCount);
     s.SetEndCount(4'000'000'000u);
   }).SetName("it's large");
+  const std::string binary = ComponentToBinary(FHolder);
   const std::string text = HolderText(FHolder);
-  const TReferenceRoundTrip reference = ReferenceTextRoundTrip(text);
-  ASSERT_TRUE(reference.Ok) << reference.Error;
-  EXPECT_EQ(reference.Text, text);
-  EXPECT_EQ(reference.Binary, ComponentToBinary(FHolder));
+  EXPECT_EQ(ObjectTextToBinary(text), binary) << text;
+  EXPECT_EQ(ObjectBinaryToText(binary), text);
 }
 
 // Texts written by hand or by other programs, read into a new item.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "EventHolder.h"
+#include "FiringLog.h"
 #include "toolkit/DateUtils.h"
 
 namespace orb {
@@ -22,53 +23,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using enum TEventRunState;
-
-// One run of a handler, as the handler saw it.
-struct TFiring {
-  std::string Name;
-  std::thread::id Thread;
-  TEventRunState State;
-  TTimeStamp At;
-};
-
-// Collects the runs of the handlers it hands out; the test thread waits for them.
-class TFiringLog {
- public:
-  TScheduledEventExecute Handler(bool raise = false) {
-    return [this, raise](TRynEventCollectionItem* sender, bool) {
-      Record(*sender);
-      if (raise) throw std::runtime_error("handler failed");
-    };
-  }
-
-  // The runs so far, once there are `count` of them or the time is up.
-  std::vector<TFiring> WaitFor(std::size_t count, std::chrono::seconds limit = 5s) {
-    std::unique_lock lock(FMutex);
-    FChanged.wait_for(lock, limit, [&] { return FFirings.size() >= count; });
-    return FFirings;
-  }
-
- private:
-  void Record(TRynEventCollectionItem& item) {
-    const TFiring firing{item.Name(), std::this_thread::get_id(), item.State(),
-                         DateTimeToTimeStamp(Now())};
-    {
-      std::lock_guard lock(FMutex);
-      FFirings.push_back(firing);
-    }
-    FChanged.notify_all();
-  }
-
-  std::mutex FMutex;
-  std::condition_variable FChanged;
-  std::vector<TFiring> FFirings;
-};
-
-std::vector<std::string> Names(const std::vector<TFiring>& firings) {
-  std::vector<std::string> names;
-  for (const TFiring& f : firings) names.push_back(f.Name);
-  return names;
-}
 
 // The stamp `ms` milliseconds from now on the real clock.
 TTimeStamp FromNow(int ms) {
@@ -91,6 +45,13 @@ class TBrokenOwner : public TComponent, public IRynEventOwner {
  public:
   TBrokenOwner() : TComponent(nullptr) {}
   TRynEventCollection* Events() const override { return nullptr; }
+};
+
+// An owner whose collection cannot be reached without an error.
+class TRaisingOwner : public TComponent, public IRynEventOwner {
+ public:
+  TRaisingOwner() : TComponent(nullptr) {}
+  TRynEventCollection* Events() const override { throw std::runtime_error("no events today"); }
 };
 
 class ScheduleThreadPass : public ::testing::Test {
@@ -136,9 +97,7 @@ TEST_F(ScheduleThreadPass, FiresADueItemOnTheScheduleThread) {
   EXPECT_NE(firings[0].Thread, std::this_thread::get_id());
   EXPECT_EQ(firings[0].State, ersRunning);
   const std::int64_t late = MillisecondsBetween(due, firings[0].At);
-  EXPECT_GE(late, 0) << "fired before it was due";
-  // One poll interval (500 ms) at the most, with room for a loaded machine.
-  EXPECT_LT(late, 1500) << "fired too long after it was due";
+  EXPECT_GE(late, 0) << "fired before it was due";  // how late: schedule_thread_bench
   EXPECT_EQ(SettledState(item), ersFinished);
   EXPECT_TRUE(IsNullTimeStamp(item.NextDue()));
   EXPECT_EQ(FFirst.Events()->Count(), 2);
@@ -198,16 +157,26 @@ TEST_F(ScheduleThreadPass, AFailingErrorHandlerEndsTheBody) {
   EXPECT_EQ(FLog.WaitFor(1, 0s).size(), 1u);
 }
 
-TEST_F(ScheduleThreadPass, AnOwnerWhoseEventsCannotBeReachedEndsTheBody) {
+TEST_F(ScheduleThreadPass, AnOwnerWithoutEventsStopsNobody) {
   TBrokenOwner broken;
-  Plan(FFirst, "never", FromNow(100));
+  Plan(FFirst, "fires", FromNow(100));
   RegisterEventOwner(FFirst);
-  RegisterEventOwner(broken);  // examined first
+  RegisterEventOwner(broken);  // the later owner: it would be examined first
   StartScheduleThread();
-  EXPECT_TRUE(EndsWithin(ScheduleThread(), 3s));
-  std::this_thread::sleep_for(200ms);
-  EXPECT_TRUE(FLog.WaitFor(1, 0s).empty());
+  EXPECT_EQ(Names(FLog.WaitFor(1)), std::vector<std::string>{"fires"});
+  EXPECT_FALSE(ScheduleThread().Ended());
   UnregisterEventOwner(broken);
+}
+
+TEST_F(ScheduleThreadPass, AnOwnerWhoseEventsRaiseIsRefusedAtRegistration) {
+  TRaisingOwner raising;
+  Plan(FFirst, "fires", FromNow(100));
+  RegisterEventOwner(FFirst);
+  EXPECT_THROW(RegisterEventOwner(raising), std::runtime_error);
+  EXPECT_EQ(ScheduleThread().OwnerCount(), 1);
+  StartScheduleThread();
+  EXPECT_EQ(Names(FLog.WaitFor(1)), std::vector<std::string>{"fires"});
+  EXPECT_FALSE(ScheduleThread().Ended());
 }
 
 TEST_F(ScheduleThreadPass, OwnersAreRegisteredOnceAndLeaveWhenDestroyed) {

@@ -8,6 +8,7 @@
 
 #include "ScheduleKindRows.h"
 #include "engine/OrbResources.h"
+#include "events/RynEventScheduleRecord.h"
 #include "toolkit/DateUtils.h"
 #include "toolkit/StreamValues.h"
 
@@ -234,6 +235,86 @@ TEST_F(ScheduleValues, ValueTextForms) {
   for (const auto& row : rows) {
     EXPECT_EQ(ScheduleValueText(ParseScheduleValueText(row.Kind, row.Text)), row.Rendered)
         << row.Text;
+  }
+}
+
+// The record takes what differs from the stream: the start and end always, the daily
+// interval and the day also when the stream leaves them out, an index value only with an
+// index kind; Interval2 never. Fields it does not take keep the caller's values.
+// What the caller put into a record field before a store.
+constexpr std::uint32_t Mark = 77;
+
+TEST_F(ScheduleValues, TheRecordTakesTheKindsValues) {
+  const struct {
+    const char* What;
+    void (*Setup)(IOrbSchedule&);
+    void (*Check)(const TEventScheduleRecord&);
+  } rows[] = {
+      {"one-shot", [](IOrbSchedule& s) { s.SetEndType(sekDate); },
+       [](const TEventScheduleRecord& r) {
+         EXPECT_EQ(r.EndType, sekDate);
+         EXPECT_EQ(r.FreqInterval, Mark);
+       }},
+      {"daily, every weekday",
+       [](IOrbSchedule& s) {
+         s.SetRecurringType(srkDaily);
+         Query<IOrbScheduleDayFrequency>(&s)->SetInterval2(900);
+         Query<IOrbDailySchedule>(&s)->SetEveryWeekDay(true);
+       },
+       [](const TEventScheduleRecord& r) {
+         EXPECT_TRUE(r.DailyEveryWeekDay);
+         EXPECT_EQ(r.DailyInterval, 0u);  // what the kind reports in that mode
+         EXPECT_EQ(r.FreqInterval, 500u);
+       }},
+      {"monthly by day",
+       [](IOrbSchedule& s) {
+         s.SetRecurringType(srkMonthly);
+         Query<IOrbMonthlySchedule>(&s)->SetDay(9);
+       },
+       [](const TEventScheduleRecord& r) {
+         EXPECT_EQ(r.MonthlyDay, 9u);
+         EXPECT_EQ(r.MonthlyIndexValue, static_cast<std::int32_t>(Mark));
+       }},
+      {"monthly by index",
+       [](IOrbSchedule& s) {
+         s.SetRecurringType(srkMonthly);
+         Query<IOrbMonthlySchedule>(&s)->SetIndexKind(sikWeekDay);
+         Query<IOrbMonthlySchedule>(&s)->SetIndexValue(-1);
+       },
+       [](const TEventScheduleRecord& r) {
+         EXPECT_EQ(r.MonthlyIndexValue, -1);
+         EXPECT_NE(r.MonthlyDay, Mark);
+         EXPECT_EQ(r.YearlyMonth, Mark);
+       }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.What);
+    auto s = CreateSchedule();
+    row.Setup(*s);
+    TEventScheduleRecord r;
+    r.FreqInterval = r.DailyInterval = r.MonthlyDay = r.YearlyMonth = Mark;
+    r.MonthlyIndexValue = static_cast<std::int32_t>(Mark);
+    StoreScheduleRecord(*s, r);
+    row.Check(r);
+    EXPECT_EQ(r.StartDate, s->StartDate());
+    // Applied to a new schedule, the record gives the same values; start and end stay.
+    auto copy = CreateSchedule();
+    copy->SetStartDate(TTimeStamp{5, 5});
+    ASSERT_NO_THROW(ApplyScheduleRecord(*copy, r));
+    EXPECT_EQ(copy->StartDate(), (TTimeStamp{5, 5}));
+    EXPECT_EQ(copy->EndType(), sekNone);
+    auto written = Persisted(*copy);
+    auto expected = Persisted(*s);
+    written.erase(written.begin());  // StartDate
+    expected.erase(expected.begin());
+    std::erase_if(expected, [](const std::string& l) {
+      return l.starts_with("EndType=") || l.starts_with("EndDate=") ||
+             l.starts_with("Freq_Interval2=");
+    });
+    std::erase_if(written, [](const std::string& l) {
+      return l.starts_with("EndType=") || l.starts_with("Freq_Interval2=");
+    });
+    EXPECT_EQ(Joined(written), Joined(expected));
   }
 }
 

@@ -13,6 +13,18 @@ function(run what)
   set(run_output "${out}" PARENT_SCOPE)
 endfunction()
 
+# The README shows the main function of the program that this test builds, word for word.
+file(READ "${SOURCE_DIR}/README.md" readme)
+file(READ "${CONSUMER_DIR}/UseItInYourProgram.cpp" program)
+string(FIND "${program}" "int main(" main_at)
+string(SUBSTRING "${program}" ${main_at} -1 program_main)
+string(STRIP "${program_main}" program_main)
+string(FIND "${readme}" "${program_main}" found_at)
+if(found_at EQUAL -1)
+  message(FATAL_ERROR "README.md does not show the main function of "
+                      "tests/install/consumer/UseItInYourProgram.cpp as it stands")
+endif()
+
 if(NOT EXISTS "${BUILD_DIR}/cmake_install.cmake")
   skip("the build folder has no install rules")
   return()
@@ -28,13 +40,65 @@ file(REMOVE_RECURSE "${WORK_DIR}")
 
 run("Installing the build" ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}"
     --config "${CONFIG}")
-run("Configuring the consumer" ${CMAKE_COMMAND} -S "${CONSUMER_DIR}" -B "${consumer_build}"
+run("Configuring the consumers" ${CMAKE_COMMAND} -S "${CONSUMER_DIR}" -B "${consumer_build}"
     -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${prefix}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
     "-DCMAKE_BUILD_TYPE=${CONFIG}" "-DCMAKE_CXX_FLAGS=${CONSUMER_FLAGS}"
-    "-DCMAKE_EXE_LINKER_FLAGS=${CONSUMER_FLAGS}")
-run("Building the consumer" ${CMAKE_COMMAND} --build "${consumer_build}" --config "${CONFIG}")
+    "-DCMAKE_EXE_LINKER_FLAGS=${CONSUMER_FLAGS}" "-DWITH_EDITOR=${WITH_EDITOR}")
+run("Building the consumers" ${CMAKE_COMMAND} --build "${consumer_build}" --config "${CONFIG}")
 
-find_program(consumer NAMES orbconsumer PATHS "${consumer_build}" "${consumer_build}/${CONFIG}"
-             NO_DEFAULT_PATH REQUIRED)
-run("Running the consumer" "${consumer}")
-message("${run_output}")
+set(programs orbconsumer)
+if(WITH_EDITOR)
+  list(APPEND programs orbexample)
+endif()
+foreach(program IN LISTS programs)
+  find_program(path_${program} NAMES ${program}
+               PATHS "${consumer_build}" "${consumer_build}/${CONFIG}" NO_DEFAULT_PATH REQUIRED)
+  run("Running ${program}" "${path_${program}}")
+  message("${program}:\n${run_output}")
+endforeach()
+
+# The installed orbsched tells the package's version.
+run("Running orbsched --version" "${prefix}/bin/orbsched" --version)
+file(STRINGS "${BUILD_DIR}/CMakeCache.txt" version_line REGEX "^CMAKE_PROJECT_VERSION:")
+string(REGEX REPLACE "^[^=]*=" "" version "${version_line}")
+if(NOT run_output STREQUAL "orbsched ${version}\n")
+  message(FATAL_ERROR "orbsched --version printed '${run_output}', not 'orbsched ${version}'")
+endif()
+
+# The installed man page is of this version.
+file(STRINGS "${prefix}/share/man/man1/orbsched.1" title REGEX "^\\.TH ")
+if(NOT title MATCHES "\"OrbSchedule ${version}\"")
+  message(FATAL_ERROR "orbsched.1 names another version: ${title}")
+endif()
+
+# pkg-config: a program built with nothing but the flags of orbschedule.pc.
+find_program(pkg_config pkg-config)
+if(pkg_config)
+  set(ENV{PKG_CONFIG_PATH} "${prefix}/lib/pkgconfig")
+  run("Asking pkg-config" ${pkg_config} --cflags --libs orbschedule)
+  separate_arguments(pc_flags UNIX_COMMAND "${run_output}")
+  separate_arguments(extra_flags UNIX_COMMAND "${CONSUMER_FLAGS}")
+  set(pc_program "${WORK_DIR}/orbconsumer-pc")
+  run("Building with pkg-config's flags" ${CXX_COMPILER} -std=c++20 ${extra_flags}
+      "${CONSUMER_DIR}/main.cpp" -o "${pc_program}" ${pc_flags} "-Wl,-rpath,${prefix}/lib")
+  run("Running the pkg-config program" "${pc_program}")
+  if(WITH_EDITOR)
+    run("Asking pkg-config for the editor" ${pkg_config} --cflags --libs orbschedule-editor)
+  endif()
+endif()
+
+# A shared library exports the symbols of namespace orb alone.
+find_program(nm nm)
+if(SHARED AND nm)
+  file(GLOB libraries "${prefix}/lib/*.so")
+  foreach(library IN LISTS libraries)
+    run("Listing the symbols of ${library}" ${nm} -DC --defined-only "${library}")
+    string(REPLACE "\n" ";" symbols "${run_output}")
+    foreach(symbol IN LISTS symbols)
+      string(REGEX REPLACE "^[0-9a-f]* *[A-Za-z] " "" name "${symbol}")
+      if(name AND NOT name MATCHES "^((typeinfo|typeinfo name|vtable|VTT|construction vtable|guard variable|non-virtual thunk|virtual thunk|covariant return thunk) (for|to) )?orb::")
+        message(FATAL_ERROR "${library} exports a symbol outside namespace orb: ${name}")
+      endif()
+    endforeach()
+  endforeach()
+endif()

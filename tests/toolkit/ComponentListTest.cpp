@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "toolkit/Collection.h"
 
@@ -39,6 +41,23 @@ TEST(ComponentList, DropsAComponentWhenItIsDestroyed) {
   a.reset();
   EXPECT_EQ(list.Count(), 1);
   EXPECT_EQ(list.IndexOf(c.get()), 0);
+}
+
+TEST(ComponentList, TellsOfAComponentDroppedOnDestructionOnly) {
+  TComponentList list;
+  std::vector<std::uintptr_t> dropped;  // addresses only: the components are gone
+  list.SetOnDropped([&](TComponent* component) {
+    dropped.push_back(reinterpret_cast<std::uintptr_t>(component));
+  });
+  auto a = std::make_unique<TTracked>();
+  auto b = std::make_unique<TTracked>();
+  list.Add(a.get());
+  list.Add(b.get());
+  list.Remove(a.get());
+  a.reset();  // no longer listed: nothing to tell
+  const auto gone = reinterpret_cast<std::uintptr_t>(b.get());
+  b.reset();
+  EXPECT_EQ(dropped, std::vector<std::uintptr_t>{gone});
 }
 
 TEST(ComponentList, DoesNotOwnItsEntriesByDefault) {

@@ -469,6 +469,18 @@ TEST_F(ComponentStream, MalformedBinaryFormsAreRefused) {
   for (const TRefusedRow& row : rows) ExpectRefused(row.Name, row.Text, row.Message);
 }
 
+TEST(ComponentClasses, TheFactoryForTheOthersTakesEveryNameWithoutOne) {
+  const TComponentClasses::TFactory own = [](TComponent* o) { return new TComponent(o); };
+  const TComponentClasses::TFactory others = [](TComponent* o) { return new TComponent(o); };
+  TComponentClasses classes;
+  classes.Register("TOwn", own);
+  EXPECT_EQ(classes.Find("TOther"), nullptr);
+  classes.RegisterOthers(others);
+  EXPECT_EQ(classes.Find("town"), own);
+  EXPECT_EQ(classes.Find("TOther"), others);
+  EXPECT_EQ(classes.Find(""), others);
+}
+
 }  // namespace
 
 }  // namespace orb

@@ -1,4 +1,5 @@
-// The reference samples: binary to text, text back to binary, and hand-written text.
+// The samples committed in tests/toolkit/data: binary to text, text back to binary, and
+// hand-written text.
 #include <gtest/gtest.h>
 
 #include "tests/toolkit/StreamTestData.h"
@@ -8,7 +9,7 @@ namespace orb {
 
 namespace {
 
-TEST(StreamSamples, BinaryRendersAsTheReferenceText) {
+TEST(StreamSamples, BinaryRendersAsTheSampleText) {
   for (const char* name : StreamSampleNames) {
     const std::string binary = ReadStreamData(std::string(name) + ".bin");
     ASSERT_FALSE(binary.empty()) << name;
@@ -24,7 +25,7 @@ TEST(StreamSamples, TextComesBackIdenticalThroughBinary) {
 }
 
 // Sample texts that hold only what reads back to the same tags give the same bytes.
-TEST(StreamSamples, TextGivesTheReferenceBinary) {
+TEST(StreamSamples, TextGivesTheSampleBinary) {
   for (const char* name : {"01-form", "03-integers", "04-misc"}) {
     EXPECT_EQ(ObjectTextToBinary(ReadStreamData(std::string(name) + ".txt")),
               ReadStreamData(std::string(name) + ".bin"))
@@ -32,9 +33,9 @@ TEST(StreamSamples, TextGivesTheReferenceBinary) {
   }
 }
 
-// The hand-written text gives the reference bytes, except for #128512: the reference turns a
-// character code above 65535 into #0, we keep the character (as its UTF-16 pair).
-TEST(StreamSamples, HandWrittenTextGivesTheReferenceBinary) {
+// The hand-written text gives the sample's bytes, except for #128512: the sample holds #0 for
+// that character code above 65535, we keep the character (as its UTF-16 pair).
+TEST(StreamSamples, HandWrittenTextGivesTheSampleBinary) {
   std::string expected = ReadStreamData("05-textin.bin");
   const std::string lost(
       "\x05"

@@ -201,7 +201,8 @@ TEST(StreamText, MalformedTextNamesTheProblemAndWhere) {
 // A length byte of $F0 or more would read as a prefix byte: a long class name gets a prefix.
 TEST(StreamText, ClassNamesOf240BytesOrMoreGetAPrefixAndReadBack) {
   for (std::size_t size : {239u, 240u, 255u}) {
-    const std::string className = "T" + std::string(size - 1, 'c');
+    std::string className(size, 'c');
+    className.front() = 'T';
     const std::string text = "object X: " + className + "\nend\n";
     const std::string binary = ObjectTextToBinary(text);
     EXPECT_EQ(binary[4] == '\xF0', size >= 240) << size;
@@ -223,6 +224,19 @@ TEST(StreamText, LimitsOnNestingAndNames) {
   // 60 levels are fine.
   const std::string fine = Head + std::string(60, '(') + std::string(60, ')') + "\nend\n";
   EXPECT_NO_THROW(ObjectTextToBinary(fine));
+}
+
+// A value on its own parses and renders as after "p = " in a whole text (lists at the
+// indentation of a root's property); anything around it is refused.
+TEST(StreamText, OneValueOnItsOwn) {
+  for (const char* value :
+       {"'it''s'", "[swdMonday, swdFriday]", "$FF", "-12", "True", "srkDaily", "'caf'#233", "<>"}) {
+    const std::string binary = ObjectValueTextToBinary(value);
+    EXPECT_EQ(Hex(binary), ValueBytes(value)) << value;
+    EXPECT_EQ(ObjectValueBinaryToText(binary), Rendered(value)) << value;
+  }
+  for (const char* text : {"", "'open", "[swdMonday", "1 2", "True x", "[1]"})
+    EXPECT_THROW(ObjectValueTextToBinary(text), EParserError) << text;
 }
 
 }  // namespace

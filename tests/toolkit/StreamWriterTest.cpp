@@ -5,6 +5,7 @@
 #include <string>
 
 #include "toolkit/Filer.h"
+#include "toolkit/ObjectText.h"
 #include "toolkit/SysUtils.h"
 
 namespace orb {
@@ -193,6 +194,36 @@ TEST(StreamReader, StringKindsAllReadAsUtf8) {
             "e \xE2\x82\xAC \xF0\x9F\x98\x80");
   EXPECT_EQ(r.ReadString(), "caf\xC3\xA9");
   EXPECT_EQ(r.ReadString(), std::string(300, 'z'));
+}
+
+// A string's bytes above 127 go into the text form as their codes, which the parser turns
+// into a wide string; read back, the UTF-8 string is the one that was written. Wide strings
+// of other characters keep their meaning.
+TEST(StreamReader, StringsComeBackThroughTheTextFormWithTheirBytes) {
+  const struct {
+    const char* Text;      // the value in the text form
+    std::string Expected;  // what ReadString gives
+  } rows[] = {
+      {"'caf'#195#169", "caf\xC3\xA9"},  // UTF-8 bytes, as rendered
+      {"'Gr'#195#188#195#159'e'",
+       "Gr\xC3\xBC\xC3\x9F"
+       "e"},                             // the same, two characters
+      {"'caf'#233", "caf\xC3\xA9"},      // one code above 127: a character
+      {"#195", "\xC3\x83"},              // no UTF-8 as bytes: a character
+      {"#252#223", "\xC3\xBC\xC3\x9F"},  // Latin-1 letters
+      {"#8364'x'",
+       "\xE2\x82\xAC"
+       "x"},  // beyond a byte
+  };
+  for (const auto& row : rows) {
+    const std::string binary =
+        ObjectTextToBinary(std::string("object A: TA\n  p = ") + row.Text + "\nend\n");
+    TReader r(binary);
+    r.Driver().ReadSignature();
+    r.Driver().ReadObjectHeader();
+    r.Driver().ReadStr();
+    EXPECT_EQ(r.ReadString(), row.Expected) << row.Text;
+  }
 }
 
 TEST(StreamReader, IdentifiersIncludeTheSpecialWords) {

@@ -104,6 +104,39 @@ TEST(ReadableTextTest, EscapesWhatCannotBeShownAndCutsLongTexts) {
   EXPECT_EQ(ReadableText("abc", 3), "abc");
 }
 
+TEST(DecodeUtf8Test, GivesTheCodePointOrRefusesMalformedBytes) {
+  const struct {
+    std::string Bytes;
+    std::uint32_t CodePoint;
+    std::size_t Length;  // 0: malformed
+  } rows[] = {
+      {"A", 'A', 1},
+      {"\xC3\xA9x", 0xE9, 2},
+      {"\xC2\x9B", 0x9B, 2},  // a C1 control
+      {"\xE2\x82\xAC", 0x20AC, 3},
+      {"\xF0\x9F\x98\x80", 0x1F600, 4},
+      {"\xF4\x8F\xBF\xBF", 0x10FFFF, 4},
+      {"\x9B", 0, 0},              // a lone continuation byte
+      {"\xC3", 0, 0},              // cut short
+      {"\xC3x", 0, 0},             // no continuation
+      {"\xC0\x80", 0, 0},          // overlong
+      {"\xE0\x80\x80", 0, 0},      // overlong
+      {"\xED\xA0\x80", 0, 0},      // a surrogate
+      {"\xF4\x90\x80\x80", 0, 0},  // above U+10FFFF
+      {"\xFF", 0, 0},
+      {"", 0, 0},
+  };
+  for (const auto& row : rows) {
+    const TUtf8Char c = DecodeUtf8(row.Bytes);
+    EXPECT_EQ(c.Length, row.Length) << ReadableText(row.Bytes);
+    if (row.Length) {
+      EXPECT_EQ(c.CodePoint, row.CodePoint) << ReadableText(row.Bytes);
+    }
+  }
+  EXPECT_TRUE(IsValidUtf8("caf\xC3\xA9 \xE2\x82\xAC"));
+  EXPECT_FALSE(IsValidUtf8("caf\xE9"));
+}
+
 TEST(RunErrorTest, RaisesInOutErrorWithCodeAndThreeDigits) {
   const struct {
     int code;

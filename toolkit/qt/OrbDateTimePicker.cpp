@@ -1,6 +1,9 @@
 // The date-time picker: its kinds, its value as a TDateTime and its empty state.
 #include "toolkit/qt/OrbDateTimePicker.h"
 
+#include <QLocale>
+
+#include "toolkit/qt/OrbDateFormat.h"
 #include "toolkit/qt/OrbQtDateTime.h"
 
 namespace orb {
@@ -26,7 +29,7 @@ TOrbDateTimePicker::TOrbDateTimePicker(QWidget* parent) : QDateTimeEdit(parent) 
 void TOrbDateTimePicker::setKind(TDateTimeKind kind) {
   FKind = kind;
   setCalendarPopup(kind == dtkDate);
-  setDisplayFormat(kind == dtkDate ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("HH:mm:ss"));
+  setDisplayFormat(kind == dtkDate ? ShortDateFormat(QLocale::system()) : QStringLiteral("HH:mm:ss"));
   // A format without a date section pins the range to the date of the value; widened again,
   // the picker keeps a date part of any day.
   setDateTimeRange(FirstValue(), LastValue());

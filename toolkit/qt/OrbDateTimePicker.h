@@ -1,5 +1,6 @@
-// The date-time picker of our forms: kind date (a drop-down calendar) or kind time (24-hour
-// HH:mm:ss with leading zeros); it shows "NULL" while it holds no value.
+// The date-time picker of our forms: kind date (the system's short date form with a four-digit
+// year, and a drop-down calendar) or kind time (24-hour HH:mm:ss with leading zeros); it
+// shows "NULL" while it holds no value.
 //
 // It keeps one TDateTime. SetDateTime sets it whole; DatePart and TimeOfDay read its parts;
 // SetDatePart and SetTimeOfDay change one part and keep the other.

@@ -1,4 +1,5 @@
-// A single-line edit that also reports clicks and the moment the focus leaves it.
+// A single-line edit that also reports clicks and the moment the focus leaves it. With
+// `chars` set it asks for room for that many digits, at any font size, and keeps that width.
 #pragma once
 
 #include <QLineEdit>
@@ -7,9 +8,17 @@ namespace orb {
 
 class TOrbEdit : public QLineEdit {
   Q_OBJECT
+  Q_PROPERTY(int chars READ chars WRITE setChars)
 
  public:
   explicit TOrbEdit(QWidget* parent = nullptr) : QLineEdit(parent) {}
+
+  // The digits the edit makes room for; 0 leaves the width to QLineEdit.
+  int chars() const noexcept { return FChars; }
+  void setChars(int chars);
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
  signals:
   // The mouse button was released over the edit.
@@ -20,6 +29,9 @@ class TOrbEdit : public QLineEdit {
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  int FChars = 0;
 };
 
 }  // namespace orb

@@ -1,5 +1,7 @@
-// Renders the editor dialog in each of its kinds, and after a finished test run, to PNG files:
-//   editor_render <folder>      (QT_QPA_PLATFORM=offscreen works)
+// Renders the editor dialog in each of its kinds, and after a finished test run, to PNG files
+// editor-<kind><suffix>.png:
+//   editor_render <folder> [suffix]      (QT_QPA_PLATFORM=offscreen works; QT_SCALE_FACTOR=1.5
+//                                         renders a 150 % screen)
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
@@ -23,10 +25,12 @@ T* Control(TFrmScheduleEditor& dialog, const char* name) {
   return dialog.findChild<T*>(QString::fromLatin1(name));
 }
 
+QString Suffix;
+
 bool Save(TFrmScheduleEditor& dialog, const QDir& folder, const char* name) {
   dialog.AppEventsIdle();
   QCoreApplication::processEvents();
-  const QString path = folder.filePath(QString::fromLatin1("editor-%1.png").arg(name));
+  const QString path = folder.filePath(QString::fromLatin1("editor-%1%2.png").arg(name, Suffix));
   const bool saved = dialog.grab().save(path, "PNG", 0);  // 0: smallest file
   std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
   return saved;
@@ -67,6 +71,7 @@ int main(int argc, char** argv) {
   // A fixed moment, so that the pictures show the same dates on every run.
   const TFixedClock clock(EncodeDate(2024, 3, 4) + 0.5);
   const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+  if (argc > 2) Suffix = QString::fromLocal8Bit(argv[2]);
   TFrmScheduleEditor dialog;
   dialog.show();
   const bool ok = RenderKinds(dialog, folder) && RenderTestRun(dialog, folder);

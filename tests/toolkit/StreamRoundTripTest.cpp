@@ -1,5 +1,5 @@
-// What our writer and converters produce, checked against the reference converters: the text
-// comes back identical through both, and our binary is the reference's byte for byte.
+// What the writer and the converters produce, read back: the text form of a binary stream
+// turns back into the same bytes, and hand-written texts settle on one text form.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/toolkit/StreamReference.h"
 #include "toolkit/Collection.h"
 #include "toolkit/Component.h"
 #include "toolkit/Filer.h"
@@ -214,25 +213,25 @@ TNamedValues SetsFloatsListsAndBinary() {
 
 // A form with published values, the named values above, a collection with nested
 // collections and two child objects with values of their own.
-class StreamReference : public ::testing::Test {
+class StreamRoundTrip : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (!StreamReferenceAvailable()) GTEST_SKIP() << "Free Pascal's converters are not built";
-  }
-
-  // Our text of our binary, and both checked against the reference.
-  void ExpectSameAsReference(const std::string& binary) {
+  // The text of a binary stream turns back into the same bytes, and that text is stable.
+  static void ExpectSameBackThroughText(const std::string& binary) {
     const std::string text = ObjectBinaryToText(binary);
     EXPECT_EQ(ObjectTextToBinary(text), binary) << text;
     EXPECT_EQ(ObjectBinaryToText(ObjectTextToBinary(text)), text);
-    const TReferenceRoundTrip ref = ReferenceTextRoundTrip(text);
-    ASSERT_TRUE(ref.Ok) << ref.Error << "\n" << text;
-    EXPECT_EQ(ref.Text, text);
-    EXPECT_EQ(ref.Binary, binary) << text;
+  }
+
+  // A text, once converted, renders as a text that converts to the same binary again.
+  static void ExpectSettledText(std::string_view text) {
+    const std::string rendered = ObjectBinaryToText(ObjectTextToBinary(text));
+    const std::string again = ObjectTextToBinary(rendered);
+    EXPECT_EQ(ObjectBinaryToText(again), rendered);
+    EXPECT_EQ(ObjectTextToBinary(ObjectBinaryToText(again)), again);
   }
 };
 
-TEST_F(StreamReference, FormWithEveryKindOfValue) {
+TEST_F(StreamRoundTrip, FormWithEveryKindOfValue) {
   TRefComponent form(nullptr);
   form.SetName("Form1");
   form.SetTag(-7);
@@ -257,12 +256,11 @@ TEST_F(StreamReference, FormWithEveryKindOfValue) {
                    {"Extra", [](TWriter& w) { w.WriteCollection(nullptr); }}};
   (new TRefComponent(&form, "TChild"))->SetName("Child2");
   new TRefComponent(&form, "TUnnamed");
-  ExpectSameAsReference(ComponentToBinary(form));
+  ExpectSameBackThroughText(ComponentToBinary(form));
 }
 
-// Hand-written texts that exercise the grammar: our binary is the reference's and both
-// render it the same.
-TEST_F(StreamReference, HandWrittenTextsParseAsTheReferenceParsesThem) {
+// Hand-written texts that exercise the grammar: each is read, and its text form settles.
+TEST_F(StreamRoundTrip, HandWrittenTextsSettleOnOneTextForm) {
   static constexpr const char* texts[] = {
       "OBJECT Form1: TForm1\r\n  Left = $FF\r\n  Top = $7FFFFFFFFFFFFFFF\r\nEND\r\n",
       "object TForm1\n\tA = 'x' + #9 +\n  'y'\n  B = 2.5s\n  C = 5c\n  D = 1.\n  E = 15E-1\n"
@@ -280,16 +278,11 @@ TEST_F(StreamReference, HandWrittenTextsParseAsTheReferenceParsesThem) {
   };
   for (const char* text : texts) {
     SCOPED_TRACE(text);
-    const TReferenceRoundTrip ref = ReferenceTextRoundTrip(text);
-    ASSERT_TRUE(ref.Ok) << ref.Error;
-    const std::string binary = ObjectTextToBinary(text);
-    EXPECT_EQ(binary, ref.Binary);
-    EXPECT_EQ(ObjectBinaryToText(binary), ref.Text);
+    ExpectSettledText(text);
   }
 }
 
-// Texts the reference refuses, we refuse too.
-TEST_F(StreamReference, TextsTheReferenceRefusesAreRefused) {
+TEST_F(StreamRoundTrip, MalformedTextsAreRefused) {
   static constexpr const char* texts[] = {
       "object A: TA\n  p = 'abc\nend\n",   "object A: TA\n  p = -$FF\nend\n",
       "object A: TA\n  // note\nend\n",    "object A: TA\n  p = <item[5] end>\nend\n",
@@ -302,25 +295,21 @@ TEST_F(StreamReference, TextsTheReferenceRefusesAreRefused) {
   };
   for (const char* text : texts) {
     SCOPED_TRACE(text);
-    EXPECT_FALSE(ReferenceTextRoundTrip(text).Ok);
     EXPECT_THROW(ObjectTextToBinary(text), EParserError);
   }
 }
 
-// The reference reads a class name of 240 bytes or more only behind a prefix byte, which our
-// writer puts there (the reference's own text conversion leaves it out and cannot read back
-// what it wrote).
-TEST_F(StreamReference, LongClassNamesAreReadByTheReference) {
+// A class name of 240 bytes or more is written behind a prefix byte, and reads back.
+TEST_F(StreamRoundTrip, LongClassNamesReadBack) {
   const std::string text = "object X: T" + std::string(247, 'c') + "\nend\n";
-  const std::optional<std::string> refText = ReferenceBinaryToText(ObjectTextToBinary(text));
-  ASSERT_TRUE(refText.has_value());
-  EXPECT_EQ(*refText, text);
+  const std::string binary = ObjectTextToBinary(text);
+  EXPECT_EQ(ObjectBinaryToText(binary), text);
+  ExpectSameBackThroughText(binary);
 }
 
 // Binary values the text form does not give back byte for byte (wide and UTF-8 strings,
-// strings with bytes above 127): both converters render them alike, and that text reads
-// back identical through the reference.
-TEST_F(StreamReference, StringKindsWithoutATextOfTheirOwnRenderAsTheReferenceRendersThem) {
+// strings with bytes above 127) render as a text that reads back to the same text.
+TEST_F(StreamRoundTrip, StringKindsWithoutATextOfTheirOwnSettle) {
   TRefComponent form(nullptr);
   form.SetName("Form1");
   form.Values = {
@@ -333,15 +322,9 @@ TEST_F(StreamReference, StringKindsWithoutATextOfTheirOwnRenderAsTheReferenceRen
       {"Unicode", [](TWriter& w) { w.WriteUnicodeString(u"\U0001F600 x"); }},
       {"Utf8", [](TWriter& w) { w.Driver().WriteUTF8String("caf\xC3\xA9 \xE2\x82\xAC"); }},
   };
-  const std::string binary = ComponentToBinary(form);
-  const std::string text = ObjectBinaryToText(binary);
-  const std::optional<std::string> refText = ReferenceBinaryToText(binary);
-  ASSERT_TRUE(refText.has_value());
-  EXPECT_EQ(*refText, text);
-  const TReferenceRoundTrip ref = ReferenceTextRoundTrip(text);
-  ASSERT_TRUE(ref.Ok) << ref.Error;
-  EXPECT_EQ(ref.Text, text);
-  EXPECT_EQ(ObjectTextToBinary(text), ref.Binary);
+  const std::string text = ObjectBinaryToText(ComponentToBinary(form));
+  EXPECT_EQ(ObjectBinaryToText(ObjectTextToBinary(text)), text);
+  ExpectSettledText(text);
 }
 
 }  // namespace

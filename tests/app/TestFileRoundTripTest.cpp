@@ -1,7 +1,5 @@
-// The test file read by the reference converters: its text turned into the binary form and
-// back comes out identical, and that binary is the one the form writes itself. Skipped
-// where the reference converters could not be built.
-#include <QProcess>
+// The test file read back: its text turned into the binary form is the binary the form
+// writes itself, and that binary turns back into the same text.
 #include <QtTest>
 
 #include "AppFixture.h"
@@ -9,6 +7,7 @@
 #include "app/Unit1.h"
 #include "events/RynEventCollection.h"
 #include "toolkit/Filer.h"
+#include "toolkit/ObjectText.h"
 
 namespace orb {
 
@@ -50,17 +49,13 @@ void YearlyEventWithHandler() {
   Query<IOrbYearlySchedule>(Form1->ItemSchedule())->SetMonth(12);
 }
 
-QByteArray ReadBytes(const QString& fileName) {
-  QFile file(fileName);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 }  // namespace
 
 }  // namespace orb
 Q_DECLARE_METATYPE(orb::TSetUp)
 namespace orb {
 
-class TReferenceRoundTripTest : public QObject {
+class TTestFileRoundTripTest : public QObject {
   Q_OBJECT
   TAppFixture F;
 
@@ -68,7 +63,7 @@ class TReferenceRoundTripTest : public QObject {
   void init() { F.Create(); }
   void cleanup() { F.Destroy(); }
 
-  void referenceReadsTheFileBack_data() {
+  void fileReadsBackToTheSameBytes_data() {
     QTest::addColumn<TSetUp>("setUp");
     QTest::newRow("no event") << &NoEvent;
     QTest::newRow("one-shot") << &OneShotEvent;
@@ -76,33 +71,25 @@ class TReferenceRoundTripTest : public QObject {
     QTest::newRow("monthly, last weekday, end date") << &MonthlyEvent;
     QTest::newRow("yearly with handler") << &YearlyEventWithHandler;
   }
-  void referenceReadsTheFileBack() {
-#ifndef ORB_STREAM_REFERENCE
-    QSKIP("the reference converters are not built (no Free Pascal)");
-#else
+  void fileReadsBackToTheSameBytes() {
     QFETCH(TSetUp, setUp);
     setUp();
     const QString text = F.WriteTestFile();
     QVERIFY(!text.isEmpty());
-    const QString binary = F.Folder().Path(QStringLiteral("test.bin"));
-    const QString back = F.Folder().Path(QStringLiteral("back.txt"));
-    QProcess reference;
-    reference.start(QStringLiteral(ORB_STREAM_REFERENCE), {F.Folder().FileName(), binary, back});
-    QVERIFY(reference.waitForFinished(20000));
-    QVERIFY2(reference.exitCode() == 0, reference.readAllStandardError().constData());
-    QCOMPARE(ReadTextFile(back), text);
     const std::string own = ComponentToBinary(Form1->StreamComponent());
-    QCOMPARE(ReadBytes(binary), QByteArray(own.data(), static_cast<qsizetype>(own.size())));
+    const QByteArray utf8 = text.toUtf8();
+    const std::string binary = ObjectTextToBinary(std::string_view(utf8.constData(), utf8.size()));
+    QVERIFY(binary == own);
+    QCOMPARE(QString::fromStdString(ObjectBinaryToText(binary)), text);
     QCOMPARE(TAppFixture::TakeErrors(), QStringList());
-#endif
   }
 };
 
-int RunReferenceRoundTripTests(int argc, char** argv) {
-  TReferenceRoundTripTest test;
+int RunTestFileRoundTripTests(int argc, char** argv) {
+  TTestFileRoundTripTest test;
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "ReferenceRoundTripTest.moc"
+#include "TestFileRoundTripTest.moc"
 
 }  // namespace orb

@@ -1,0 +1,287 @@
+// orbsched describe, rrule, --rrule, --format and --file -: the schedule in words, as an
+// iCalendar rule both ways, and its events in ISO and JSON lines.
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "tests/cli/OrbschedProcess.h"
+
+namespace orb {
+
+namespace {
+
+// A command and what it prints: on stdout when it goes through, as the one line on stderr
+// when it is refused.
+struct TCommandRow {
+  const char* Name;
+  std::vector<std::string> Args;
+  std::string Text;
+};
+
+void ExpectRows(std::span<const TCommandRow> rows, bool refused) {
+  for (const TCommandRow& row : rows) {
+    const TProcessResult result = RunOrbsched(row.Args);
+    EXPECT_EQ(result.ExitCode, refused ? 2 : 0) << row.Name << ": " << result.Err;
+    EXPECT_EQ(result.Out, refused ? "" : row.Text) << row.Name;
+    EXPECT_EQ(result.Err, refused ? row.Text + "\n" : "") << row.Name;
+  }
+}
+
+void ExpectOutputs(std::span<const TCommandRow> rows) {
+  ExpectRows(rows, false);
+}
+
+void ExpectRefusals(std::span<const TCommandRow> rows) {
+  ExpectRows(rows, true);
+}
+
+const std::string kStart = "StartDate=2024-03-05T00:00";
+
+TEST(OrbschedDescribe, PrintsTheSentenceAndWhyASchedulesNeverFires) {
+  const TCommandRow rows[] = {
+      {"weekly grid",
+       {"describe", kStart, "RecurringType=srkWeekly", "Weekly_DaysOfWeek=[swdTuesday,swdThursday]",
+        "Weekly_Interval=2", "Freq_StartTime=09:00", "Freq_EndTime=17:00", "Freq_Interval=30m"},
+       "Every 2 weeks on Tuesday and Thursday, every 30 minutes from 09:00 to 17:00, starting "
+       "2024-03-05 00:00.\n"},
+      {"event count 0",
+       {"describe", kStart, "RecurringType=srkDaily", "EndType=sekTriggerCount", "EndCount=0"},
+       "Every weekday (Monday to Friday), every 500 milliseconds from 00:00 to 23:59:59.999, "
+       "starting 2024-03-05 00:00, for 0 events.\nIt never fires: its event count is 0.\n"},
+      {"end before the start",
+       {"describe", kStart, "RecurringType=srkDaily", "Freq_StartTime=09:00", "Freq_Interval=0",
+        "EndType=sekDate", "EndDate=2024-03-01T00:00"},
+       "Every weekday (Monday to Friday), at 09:00, starting 2024-03-05 00:00, until 2024-03-01 "
+       "00:00.\nIt never fires: it ends at 2024-03-01 00:00, before its first event at "
+       "2024-03-05 09:00.\n"},
+      {"a default schedule at --now",
+       {"describe", "--now", "2024-03-05T09:30:15.250"},
+       "Once, at 2024-03-05 09:30:15.\n"},
+  };
+  ExpectOutputs(rows);
+}
+
+TEST(OrbschedRRule, PrintsDtstartAndTheRule) {
+  const TCommandRow rows[] = {
+      {"weekly days with INTERVAL, a grid inside a window",
+       {"rrule", kStart, "RecurringType=srkWeekly", "Weekly_DaysOfWeek=[swdTuesday,swdThursday]",
+        "Weekly_Interval=2", "Freq_StartTime=09:00", "Freq_EndTime=17:30", "Freq_Interval=30m",
+        "EndType=sekTriggerCount", "EndCount=10"},
+       "DTSTART:20240305T090000\nRRULE:FREQ=WEEKLY;INTERVAL=2;WKST=TU;BYDAY=TU,TH;BYHOUR=9,10,11,"
+       "12,13,14,15,16,17;BYMINUTE=0,30;BYSECOND=0;COUNT=10\n"},
+      {"every weekday until a date",
+       {"rrule", kStart, "RecurringType=srkDaily", "Freq_StartTime=08:15", "Freq_Interval=0",
+        "EndType=sekDate", "EndDate=2024-12-31T23:59:59.999"},
+       "DTSTART:20240305T081500\nRRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;UNTIL=20241231T235959\n"},
+      {"every 3 days, 5 days with one event each",
+       {"rrule", kStart, "RecurringType=srkDaily", "Daily_EveryWeekDay=False", "Daily_Interval=3",
+        "Freq_StartTime=12:00", "Freq_Interval=0", "EndType=sekDayCount", "EndCount=5"},
+       "DTSTART:20240305T120000\nRRULE:FREQ=DAILY;INTERVAL=3;COUNT=5\n"},
+      {"day 31 of the month: the last of 28..31",
+       {"rrule", kStart, "RecurringType=srkMonthly", "Monthly_Day=31", "Freq_Interval=0"},
+       "DTSTART:20240331T000000\nRRULE:FREQ=MONTHLY;BYMONTHDAY=28,29,30,31;BYSETPOS=-1\n"},
+      {"the last weekday of every 2nd month",
+       {"rrule", kStart, "RecurringType=srkMonthly", "Monthly_IndexKind=sikWeekDay",
+        "Monthly_IndexValue=-1", "Monthly_Interval=2", "Freq_StartTime=17:00", "Freq_Interval=0"},
+       "DTSTART:20240329T170000\nRRULE:FREQ=MONTHLY;INTERVAL=2;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1\n"},
+      {"the 2nd weekend day",
+       {"rrule", kStart, "RecurringType=srkMonthly", "Monthly_IndexKind=sikWeekendDay",
+        "Monthly_IndexValue=2", "Freq_Interval=0"},
+       "DTSTART:20240407T000000\nRRULE:FREQ=MONTHLY;BYDAY=SA,SU;BYSETPOS=2\n"},
+      {"the 3rd day from the end, hourly",
+       {"rrule", kStart, "RecurringType=srkMonthly", "Monthly_IndexKind=sikDay",
+        "Monthly_IndexValue=-3", "Freq_StartTime=10:00", "Freq_EndTime=12:00", "Freq_Interval=1h"},
+       "DTSTART:20240329T100000\nRRULE:FREQ=MONTHLY;BYMONTHDAY=-3;BYHOUR=10,11,12;BYMINUTE=0;"
+       "BYSECOND=0\n"},
+      {"the 5th Friday is the last Friday",
+       {"rrule", kStart, "RecurringType=srkMonthly", "Monthly_IndexKind=sikFriday",
+        "Monthly_IndexValue=5", "Freq_Interval=0"},
+       "DTSTART:20240329T000000\nRRULE:FREQ=MONTHLY;BYDAY=-1FR\n"},
+      {"the last Sunday of October",
+       {"rrule", kStart, "RecurringType=srkYearly", "Yearly_IndexKind=sikSunday",
+        "Yearly_IndexValue=-1", "Yearly_Month=10", "Freq_StartTime=03:00", "Freq_Interval=0"},
+       "DTSTART:20241027T030000\nRRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU\n"},
+      {"29 February, clamped",
+       {"rrule", kStart, "RecurringType=srkYearly", "Yearly_Day=29", "Yearly_Month=2",
+        "Yearly_Interval=2", "Freq_Interval=0"},
+       "DTSTART:20260228T000000\nRRULE:FREQ=YEARLY;INTERVAL=2;BYMONTH=2;BYMONTHDAY=28,29;"
+       "BYSETPOS=-1\n"},
+      {"a one-shot schedule",
+       {"rrule", "StartDate=2024-03-05T09:30:15"},
+       "DTSTART:20240305T093015\nRRULE:FREQ=DAILY;COUNT=1\n"},
+  };
+  ExpectOutputs(rows);
+}
+
+TEST(OrbschedRRule, RefusesWhatRRuleCannotSayExactly) {
+  const TCommandRow rows[] = {
+      {"random distances",
+       {"rrule", kStart, "RecurringType=srkDaily", "Freq_Interval=1s", "Freq_Interval2=3s"},
+       "orbsched: rrule: random distances (Freq_Interval 1000, Freq_Interval2 3000) have no "
+       "RRULE form"},
+      {"random distances with equal bounds, measured from the start's time",
+       {"rrule", "StartDate=2024-03-05T10:03:17.001", "RecurringType=srkDaily",
+        "Freq_StartTime=09:00", "Freq_EndTime=17:00", "Freq_Interval=1h", "Freq_Interval2=1h"},
+       "orbsched: rrule: random distances (Freq_Interval 3600000, Freq_Interval2 3600000) have "
+       "no RRULE form"},
+      {"a millisecond grid",
+       {"rrule", kStart, "RecurringType=srkDaily"},
+       "orbsched: rrule: a step of 500 milliseconds is not whole seconds, as RRULE times are"},
+      {"a time with milliseconds",
+       {"rrule", kStart, "RecurringType=srkDaily", "Freq_StartTime=09:00:00.250",
+        "Freq_Interval=0"},
+       "orbsched: rrule: the time of day 09:00:00.250 has milliseconds; RRULE times are whole "
+       "seconds"},
+      {"a grid that is no product",
+       {"rrule", kStart, "RecurringType=srkDaily", "Freq_StartTime=09:00", "Freq_EndTime=17:00",
+        "Freq_Interval=30m"},
+       "orbsched: rrule: the times 09:00, 09:30 .. 17:00 are no product of BYHOUR, BYMINUTE and "
+       "BYSECOND (the product holds 17:30)"},
+      {"days with events, several a day",
+       {"rrule", kStart, "RecurringType=srkDaily", "Freq_Interval=1h", "EndType=sekDayCount",
+        "EndCount=2"},
+       "orbsched: rrule: an end after 2 days with events has no RRULE form when a day has "
+       "several events (COUNT counts events)"},
+      {"an index beyond the fewest weekdays",
+       {"rrule", kStart, "RecurringType=srkMonthly", "Monthly_IndexKind=sikWeekDay",
+        "Monthly_IndexValue=21", "Freq_Interval=0"},
+       "orbsched: rrule: IndexValue 21 of sikWeekDay falls back to the last weekday in months "
+       "with fewer, which no BYSETPOS can say"},
+      {"a schedule without events",
+       {"rrule", kStart, "RecurringType=srkDaily", "EndType=sekTriggerCount", "EndCount=0"},
+       "orbsched: rrule: a schedule without events has no RRULE form: It never fires: its event "
+       "count is 0."},
+  };
+  ExpectRefusals(rows);
+}
+
+TEST(OrbschedRRule, RefusesAnIndexKindThatAFileNamesByAnUnknownNumber) {
+  const TTempFile form(
+      "object Form1: TForm1\n  coll = <\n    item\n      StartDate = '2024/03/05 09:00:00.000'\n"
+      "      RecurringType = srkMonthly\n      Freq_Interval = 0\n      Monthly_IndexKind = 40\n"
+      "      Monthly_IndexValue = 2\n    end>\nend\n");
+  const TProcessResult result = RunOrbsched({"rrule", "--file", form.Path()});
+  EXPECT_EQ(result.ExitCode, 2);
+  EXPECT_EQ(result.Err, "orbsched: rrule: the index kind 40 is unknown\n");
+  EXPECT_EQ(RunOrbsched({"describe", "--file", form.Path()}).ExitCode, 0);
+}
+
+TEST(OrbschedRRule, ARuleIsAScheduleSourceForEveryCommand) {
+  const std::string rule =
+      "DTSTART:20240131T090000\nRRULE:FREQ=MONTHLY;BYMONTHDAY=28,29,30,31;"
+      "BYSETPOS=-1;COUNT=4";
+  const TCommandRow rows[] = {
+      {"run",
+       {"run", "--from-start", "--rrule", rule},
+       "00001 (0001): 31-01-2024@09:00:00.000\n00002 (0002): 29-02-2024@09:00:00.000\n"
+       "00003 (0003): 31-03-2024@09:00:00.000\n00004 (0004): 30-04-2024@09:00:00.000\n"},
+      {"describe",
+       {"describe", "--rrule", rule},
+       "Every month on the last day, at 09:00, starting 2024-01-31 09:00, for 4 events.\n"},
+      {"rrule gives the rule back", {"rrule", "--rrule=" + rule}, rule + "\n"},
+      {"blanks between the lines, lower case, a grid and an end date",
+       {"rrule", "--rrule",
+        "dtstart:20240305T093000 rrule:freq=daily;interval=2;byhour=9,10;byminute=0,30;"
+        "until=20240310T000000"},
+       "DTSTART:20240305T093000\nRRULE:FREQ=DAILY;INTERVAL=2;BYHOUR=9,10;BYMINUTE=0,30;"
+       "BYSECOND=0;UNTIL=20240310T000000\n"},
+      {"weekly with a week start on DTSTART's day",
+       {"run", "--from-start", "--format", "iso", "--rrule",
+        "DTSTART:20240103T080000\nRRULE:FREQ=WEEKLY;INTERVAL=2;WKST=MO;BYDAY=WE,FR;COUNT=3"},
+       "2024-01-03T08:00:00.000\n2024-01-05T08:00:00.000\n2024-01-17T08:00:00.000\n"},
+  };
+  ExpectOutputs(rows);
+}
+
+TEST(OrbschedRRule, RefusesTheRulesThatDoNotMap) {
+  const auto rrule = [](const std::string& text) {
+    return std::vector<std::string>{"describe", "--rrule", text};
+  };
+  const TCommandRow rows[] = {
+      {"hourly", rrule("DTSTART:20240101T090000 RRULE:FREQ=HOURLY;INTERVAL=2"),
+       "orbsched: --rrule: FREQ=HOURLY does not map: a schedule's times are a grid within each "
+       "day; write FREQ=DAILY with BYHOUR, BYMINUTE and BYSECOND"},
+      {"a part with no setting", rrule("DTSTART:20240101T090000 RRULE:FREQ=YEARLY;BYWEEKNO=20"),
+       "orbsched: --rrule: BYWEEKNO=20 does not map: no schedule setting says it"},
+      {"a month day that RFC 5545 skips",
+       rrule("DTSTART:20240131T090000 RRULE:FREQ=MONTHLY;BYMONTHDAY=31"),
+       "orbsched: --rrule: BYMONTHDAY=31 does not map: RFC 5545 skips months without that day, "
+       "where the schedule falls back to the month's last day; write "
+       "BYMONTHDAY=28,29,30,31;BYSETPOS=-1"},
+      {"a fifth weekday", rrule("DTSTART:20240129T090000 RRULE:FREQ=MONTHLY;BYDAY=5MO"),
+       "orbsched: --rrule: BYDAY=5MO does not map: RFC 5545 skips months without that day, "
+       "where the schedule falls back to the month's last such day"},
+      {"times not evenly spaced", rrule("DTSTART:20240101T090000 RRULE:FREQ=DAILY;BYHOUR=9,10,12"),
+       "orbsched: --rrule: BYHOUR, BYMINUTE and BYSECOND give times that are not evenly spaced "
+       "(10:00 to 12:00), as the times of a schedule's day are"},
+      {"weeks that begin before DTSTART's day",
+       rrule("DTSTART:20240103T090000 RRULE:FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE"),
+       "orbsched: --rrule: with INTERVAL=2 the rule's weeks begin on WKST=MO, the schedule's on "
+       "its start day (WE), and MO lies between them; write WKST=WE"},
+      {"DTSTART that is no event", rrule("DTSTART:20240102T090000 RRULE:FREQ=WEEKLY;BYDAY=MO"),
+       "orbsched: --rrule: DTSTART 20240102T090000 is not an event of the rule (its first is "
+       "20240108T090000); RFC 5545 leaves such a recurrence set undefined"},
+      {"a UTC time", rrule("DTSTART:20240101T090000Z RRULE:FREQ=DAILY"),
+       "orbsched: --rrule: DTSTART 20240101T090000Z is a UTC time; the schedule's times are "
+       "local (write it without Z)"},
+      {"a time zone", rrule("DTSTART;TZID=Europe/Berlin:20240101T090000 RRULE:FREQ=DAILY"),
+       "orbsched: --rrule: DTSTART with parameters (DTSTART;TZID=Europe/Berlin) does not map; "
+       "the schedule's times are local, without a time zone"},
+      {"an impossible date", rrule("DTSTART:20230229T090000 RRULE:FREQ=DAILY"),
+       "orbsched: --rrule: DTSTART 20230229T090000 is no date of the calendar"},
+      {"no RRULE", rrule("DTSTART:20240101T090000"),
+       "orbsched: --rrule: the RRULE line is missing"},
+      {"another line", rrule("DTSTART:20240101T090000 RRULE:FREQ=DAILY EXDATE:20240102T090000"),
+       "orbsched: --rrule: EXDATE does not map: only a DTSTART and an RRULE line do"},
+      {"COUNT and UNTIL",
+       rrule("DTSTART:20240101T090000 RRULE:FREQ=DAILY;COUNT=2;UNTIL=20240110T000000"),
+       "orbsched: --rrule: COUNT and UNTIL are given both, which RFC 5545 forbids"},
+      {"a bad number", rrule("DTSTART:20240101T090000 RRULE:FREQ=DAILY;INTERVAL=0"),
+       "orbsched: --rrule: INTERVAL: \"0\" is no whole number from 1 to 1000000"},
+  };
+  ExpectRefusals(rows);
+}
+
+TEST(OrbschedFormat, PrintsIsoAndJsonLines) {
+  const std::vector<std::string> schedule{"--now",
+                                          "2024-03-04T12:00",
+                                          "--max",
+                                          "2",
+                                          "RecurringType=srkDaily",
+                                          "Freq_StartTime=09:00:15.250",
+                                          "Freq_Interval=0"};
+  const auto with = [&](std::vector<std::string> head) {
+    head.insert(head.end(), schedule.begin(), schedule.end());
+    return head;
+  };
+  const TCommandRow rows[] = {
+      {"text", with({"run", "--format", "text"}),
+       "00001 (0001): 05-03-2024@09:00:15.250\n00002 (0002): 06-03-2024@09:00:15.250\n"},
+      {"iso", with({"run", "--format=iso"}), "2024-03-05T09:00:15.250\n2024-03-06T09:00:15.250\n"},
+      {"json", with({"run", "--format", "json"}),
+       "{\"TriggerCount\":1,\"DayCount\":1,\"Moment\":\"2024-03-05T09:00:15.250\"}\n"
+       "{\"TriggerCount\":2,\"DayCount\":2,\"Moment\":\"2024-03-06T09:00:15.250\"}\n"},
+  };
+  ExpectOutputs(rows);
+}
+
+TEST(OrbschedFile, ReadsTheFormFromStandardInput) {
+  const TTempFile form(
+      "object Form1: TForm1\n  coll = <\n    item\n      StartDate = '2024/03/05 09:00:00.000'\n"
+      "    end>\nend\n");
+  TProcessResult result = RunOrbsched({"run", "--from-start", "--file", "-"}, form.Path());
+  EXPECT_EQ(result.ExitCode, 0) << result.Err;
+  EXPECT_EQ(result.Out, "00001 (0001): 05-03-2024@09:00:00.000\n");
+  const TTempFile bad(
+      "object Form1: TForm1\n  coll = <\n    item\n      Monthly_Day = 3\n"
+      "    end>\nend\n");
+  result = RunOrbsched({"describe", "--file", "-"}, bad.Path());
+  EXPECT_EQ(result.ExitCode, 2);
+  EXPECT_EQ(result.Err, "orbsched: standard input: Monthly_Day: Unknown Run-Time error : 023\n");
+}
+
+}  // namespace
+
+}  // namespace orb

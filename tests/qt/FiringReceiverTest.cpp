@@ -1,0 +1,151 @@
+// Scheduled events fired into a running Qt event loop: the `fired` signal and handlers run on
+// the GUI thread, in order, and nothing reaches an item or a receiver that is gone.
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "EventHolder.h"
+#include "FiringLog.h"
+#include "events/RynEventDelivery.h"
+#include "toolkit/qt/OrbFiringReceiver.h"
+#include "toolkit/qt/OrbQtDateTime.h"
+
+namespace orb {
+
+namespace {
+
+constexpr TTimeStamp kStart{36'000'000, 738'000};  // a day at 10:00
+
+QDateTime QtMoment(const TTimeStamp& stamp) {
+  const TDateTime moment = TimeStampToDateTime(stamp);
+  return QDateTime(DateTimeToQDate(moment), DateTimeToQTime(moment));
+}
+
+}  // namespace
+
+class FiringReceiverTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { FinishScheduleThread(); }
+  void cleanup() { FinishScheduleThread(); }
+
+  void firingsArriveAsSignalsOnTheGuiThreadInOrder() {
+    TManualClock clock(kStart);
+    TEventHolder holder;
+    Plan(holder, "b", After(kStart, 20), {});
+    Plan(holder, "a", After(kStart, 10), {});
+    TOrbFiringReceiver receiver;
+    QStringList names;
+    QList<QDateTime> moments;
+    bool onGuiThread = true;
+    connect(&receiver, &TOrbFiringReceiver::fired, this,
+            [&](const QString& name, const QDateTime& moment) {
+              names << name;
+              moments << moment;
+              onGuiThread = onGuiThread && QThread::currentThread() == qApp->thread();
+            });
+    ReportFirings(receiver.Reporter());
+    RegisterEventOwner(holder);
+    StartScheduleThread();
+    clock.Set(After(kStart, 10));
+    QTRY_COMPARE(names.size(), 1);
+    clock.Set(After(kStart, 20));
+    QTRY_COMPARE(names.size(), 2);
+    QCOMPARE(names, (QStringList{"a", "b"}));
+    QCOMPARE(moments, (QList<QDateTime>{QtMoment(After(kStart, 10)), QtMoment(After(kStart, 20))}));
+    QVERIFY(onGuiThread);
+    FinishScheduleThread();
+  }
+
+  void aHandlerRunsOnTheGuiThreadInsteadOfTheScheduleThread() {
+    TManualClock clock(kStart);
+    TEventHolder holder;
+    TOrbFiringReceiver receiver;
+    std::vector<std::thread::id> threads;
+    std::vector<TEventRunState> states;
+    TRynEventCollectionItem& item =
+        Plan(holder, "gui", After(kStart, 10),
+             RunThrough(receiver.Poster(), [&](TRynEventCollectionItem* sender, bool isSnooze) {
+               threads.push_back(std::this_thread::get_id());
+               states.push_back(sender->State());
+               QVERIFY(!isSnooze);
+             }));
+    RegisterEventOwner(holder);
+    StartScheduleThread();
+    clock.Set(After(kStart, 10));
+    QTRY_COMPARE(threads.size(), std::size_t{1});
+    QCOMPARE(threads[0], std::this_thread::get_id());
+    // The run on the schedule thread is over by then: the one-shot event has finished.
+    QCOMPARE(states[0], TEventRunState::ersFinished);
+    QCOMPARE(item.State(), TEventRunState::ersFinished);
+    FinishScheduleThread();
+  }
+
+  void workForAnItemThatIsGoneIsDropped() {
+    TManualClock clock(kStart);
+    TEventHolder holder;
+    TOrbFiringReceiver receiver;
+    int calls = 0;
+    Plan(holder, "doomed", After(kStart, 10),
+         RunThrough(receiver.Poster(), [&](TRynEventCollectionItem*, bool) { ++calls; }));
+    std::mutex mutex;
+    std::condition_variable ran;
+    bool done = false;
+    ReportFirings([&](const std::string&, TDateTime) {
+      {
+        std::lock_guard lock(mutex);
+        done = true;
+      }
+      ran.notify_all();
+    });
+    RegisterEventOwner(holder);
+    StartScheduleThread();
+    clock.Set(After(kStart, 10));
+    {
+      std::unique_lock lock(mutex);
+      QVERIFY(ran.wait_for(lock, std::chrono::seconds(10), [&] { return done; }));
+    }
+    delete holder.Events()->Items(0);  // before the event loop has run the handler
+    QCoreApplication::processEvents();
+    QCOMPARE(calls, 0);
+    FinishScheduleThread();
+  }
+
+  void aReceiverThatIsGoneDropsWhatComesAfter() {
+    auto receiver = std::make_unique<TOrbFiringReceiver>();
+    const TOrbFiringReceiver::TReporter report = receiver->Reporter();
+    const TOrbFiringReceiver::TPoster post = receiver->Poster();
+    QSignalSpy spy(receiver.get(), &TOrbFiringReceiver::fired);
+    report("early", TimeStampToDateTime(kStart));
+    QTRY_COMPARE(spy.size(), 1);
+    receiver.reset();
+    bool ran = false;
+    report("late", TimeStampToDateTime(kStart));
+    post([&] { ran = true; });
+    QCoreApplication::processEvents();
+    QVERIFY(!ran);
+  }
+
+ private:
+  TRynEventCollectionItem& Plan(TEventHolder& holder, const char* name, const TTimeStamp& due,
+                                TScheduledEventExecute handler) {
+    TRynEventCollectionItem* item = holder.Events()->Add();
+    item->SetName(name);
+    item->SetOnExecute(std::move(handler));
+    item->Plan(due);
+    return *item;
+  }
+};
+
+}  // namespace orb
+
+QTEST_MAIN(orb::FiringReceiverTest)
+#include "FiringReceiverTest.moc"
