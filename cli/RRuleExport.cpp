@@ -27,7 +27,10 @@ namespace {
 
 std::string NumberList(const std::vector<int>& values) {
   std::string text;
-  for (const int v : values) text += (text.empty() ? "" : ",") + std::to_string(v);
+  for (const int v : values) {
+    if (!text.empty()) text += ',';
+    text += std::to_string(v);
+  }
   return text;
 }
 
@@ -183,8 +186,10 @@ std::string DayParts(IOrbSchedule& schedule, std::size_t timesPerDay) {
       const auto weekly = Query<IOrbWeeklySchedule>(&schedule);
       std::string days;
       for (unsigned d = 0; d < 7; ++d)
-        if (weekly->DaysOfWeek().Contains(static_cast<TScheduleWeekDay>(d)))
-          days += (days.empty() ? "" : ",") + std::string(RRuleDayCodes[d]);
+        if (weekly->DaysOfWeek().Contains(static_cast<TScheduleWeekDay>(d))) {
+          if (!days.empty()) days += ',';
+          days += RRuleDayCodes[d];
+        }
       std::string rule = "FREQ=WEEKLY" + IntervalPart(weekly->Interval());
       // The weeks are seven-day windows from the start day.
       if (weekly->Interval() > 1)

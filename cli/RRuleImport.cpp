@@ -164,8 +164,12 @@ TRecurrence ReadLines(std::string_view text) {
     at = end;
     const std::size_t colon = line.find(':');
     const std::string name = Upper(line.substr(0, std::min(colon, line.find(';'))));
-    if (colon == std::string_view::npos || name.size() != line.find_first_of(":;"))
-      Refuse("\"" + std::string(line) + "\" is no DTSTART or RRULE line");
+    if (colon == std::string_view::npos || name.size() != line.find_first_of(":;")) {
+      std::string why = "\"";
+      why += line;
+      why += "\" is no DTSTART or RRULE line";
+      Refuse(why);
+    }
     if (line[name.size()] == ';')
       Refuse(name + " with parameters (" + std::string(line.substr(0, colon)) +
              ") does not map; the schedule's times are local, without a time zone");
@@ -287,13 +291,20 @@ struct TDayRule {
 std::string MonthDayText(const TParts& parts) {
   std::string text;
   for (const char* name : {"BYMONTHDAY", "BYDAY", "BYSETPOS"})
-    if (const std::string* value = Find(parts, name))
-      text += (text.empty() ? "" : ";") + std::string(name) + "=" + *value;
+    if (const std::string* value = Find(parts, name)) {
+      if (!text.empty()) text += ';';
+      text += name;
+      text += '=';
+      text += *value;
+    }
   return text;
 }
 
 [[noreturn]] void RefuseDay(const TParts& parts, const std::string& why) {
-  Refuse(MonthDayText(parts) + " does not map: " + why);
+  std::string text = MonthDayText(parts);
+  text += " does not map: ";
+  text += why;
+  Refuse(text);
 }
 
 // `fewest` is the length of the shortest month the rule meets (28, or the length of the
@@ -322,7 +333,10 @@ TDayRule MonthDayRule(const TParts& parts, const TTimeStamp& start, int fewest,
       if (d < 0 && -d <= fewest) return {TScheduleIndexKind::sikDay, d};
       if (d == 0) RefuseDay(parts, "day 0 is no day");
       std::string days;
-      for (int day = 28; day <= d; ++day) days += (days.empty() ? "" : ",") + std::to_string(day);
+      for (int day = 28; day <= d; ++day) {
+        if (!days.empty()) days += ',';
+        days += std::to_string(day);
+      }
       RefuseDay(parts, shorter + (d > 0 ? "last day; write BYMONTHDAY=" + days + ";BYSETPOS=-1"
                                         : "first day"));
     }
