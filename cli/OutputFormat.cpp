@@ -13,9 +13,9 @@ std::optional<TOutputFormat> OutputFormatFromName(std::string_view name) {
 }
 
 std::string IsoStampText(const TTimeStamp& stamp) {
-  const TCalendarDate date = DaysToCivil(std::int64_t{stamp.Date} - DateDelta);
+  const TCivilDate date = DayNumberToCivil(stamp.Date);
   const TStampTimeParts time = SplitStampTime(stamp);
-  return Format("%.4lld-%.2u-%.2uT%.2u:%.2u:%.2u.%.3u", static_cast<long long>(date.Year),
+  return Format("%.4lld-%.2d-%.2dT%.2u:%.2u:%.2u.%.3u", static_cast<long long>(date.Year),
                 date.Month, date.Day, unsigned{time.Hours}, unsigned{time.Minutes},
                 unsigned{time.Seconds}, unsigned{time.Milliseconds});
 }
@@ -31,7 +31,7 @@ std::string FormatEventLine(TOutputFormat format, const IOrbSchedule& schedule,
     case TOutputFormat::Text:
       break;
   }
-  return FormatTestLogLine(schedule, event);
+  return std::string(FormatTestLogLine(schedule, event).View());
 }
 
 }  // namespace orb

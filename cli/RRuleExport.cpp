@@ -27,7 +27,10 @@ namespace {
 
 std::string NumberList(const std::vector<int>& values) {
   std::string text;
-  for (const int v : values) text += (text.empty() ? "" : ",") + std::to_string(v);
+  for (const int v : values) {
+    if (!text.empty()) text += ',';
+    text += std::to_string(v);
+  }
   return text;
 }
 
@@ -183,8 +186,10 @@ std::string DayParts(IOrbSchedule& schedule, std::size_t timesPerDay) {
       const auto weekly = Query<IOrbWeeklySchedule>(&schedule);
       std::string days;
       for (unsigned d = 0; d < 7; ++d)
-        if (weekly->DaysOfWeek().Contains(static_cast<TScheduleWeekDay>(d)))
-          days += (days.empty() ? "" : ",") + std::string(RRuleDayCodes[d]);
+        if (weekly->DaysOfWeek().Contains(static_cast<TScheduleWeekDay>(d))) {
+          if (!days.empty()) days += ',';
+          days += RRuleDayCodes[d];
+        }
       std::string rule = "FREQ=WEEKLY" + IntervalPart(weekly->Interval());
       // The weeks are seven-day windows from the start day.
       if (weekly->Interval() > 1)
@@ -253,11 +258,11 @@ std::string RRuleStampText(const TTimeStamp& stamp) {
   if (stamp.Time % 1000 != 0)
     Refuse("the moment " + DescriptionStampText(stamp) +
            " has milliseconds; RRULE times are whole seconds");
-  const TCalendarDate date = DaysToCivil(std::int64_t{stamp.Date} - DateDelta);
+  const TCivilDate date = DayNumberToCivil(stamp.Date);
   if (date.Year < 1 || date.Year > 9999)
     Refuse("the year " + std::to_string(date.Year) + " has no four-digit RRULE form");
   const TStampTimeParts time = SplitStampTime(stamp);
-  return Format("%.4lld%.2u%.2uT%.2u%.2u%.2u", static_cast<long long>(date.Year), date.Month,
+  return Format("%.4lld%.2d%.2dT%.2u%.2u%.2u", static_cast<long long>(date.Year), date.Month,
                 date.Day, unsigned{time.Hours}, unsigned{time.Minutes}, unsigned{time.Seconds});
 }
 

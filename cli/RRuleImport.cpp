@@ -85,7 +85,7 @@ TTimeStamp StampFromText(std::string_view part, std::string_view text) {
   const int year = field(0, 4, 1, 9999), month = field(4, 2, 1, 12);
   const int day = field(6, 2, 1, 31), hour = field(9, 2, 0, 23);
   const int minute = field(11, 2, 0, 59), second = field(13, 2, 0, 59);
-  if (static_cast<unsigned>(day) > DaysInMonthOfYear(year, static_cast<unsigned>(month)))
+  if (day > DaysInCivilMonth(year, month))
     Refuse(std::string(part) + " " + std::string(text) + " is no date of the calendar");
   TTimeStamp stamp = DateTimeToTimeStamp(
       EncodeDate(year, static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(day)));
@@ -164,8 +164,12 @@ TRecurrence ReadLines(std::string_view text) {
     at = end;
     const std::size_t colon = line.find(':');
     const std::string name = Upper(line.substr(0, std::min(colon, line.find(';'))));
-    if (colon == std::string_view::npos || name.size() != line.find_first_of(":;"))
-      Refuse("\"" + std::string(line) + "\" is no DTSTART or RRULE line");
+    if (colon == std::string_view::npos || name.size() != line.find_first_of(":;")) {
+      std::string why = "\"";
+      why += line;
+      why += "\" is no DTSTART or RRULE line";
+      Refuse(why);
+    }
     if (line[name.size()] == ';')
       Refuse(name + " with parameters (" + std::string(line.substr(0, colon)) +
              ") does not map; the schedule's times are local, without a time zone");
@@ -287,13 +291,20 @@ struct TDayRule {
 std::string MonthDayText(const TParts& parts) {
   std::string text;
   for (const char* name : {"BYMONTHDAY", "BYDAY", "BYSETPOS"})
-    if (const std::string* value = Find(parts, name))
-      text += (text.empty() ? "" : ";") + std::string(name) + "=" + *value;
+    if (const std::string* value = Find(parts, name)) {
+      if (!text.empty()) text += ';';
+      text += name;
+      text += '=';
+      text += *value;
+    }
   return text;
 }
 
 [[noreturn]] void RefuseDay(const TParts& parts, const std::string& why) {
-  Refuse(MonthDayText(parts) + " does not map: " + why);
+  std::string text = MonthDayText(parts);
+  text += " does not map: ";
+  text += why;
+  Refuse(text);
 }
 
 // `fewest` is the length of the shortest month the rule meets (28, or the length of the
@@ -322,7 +333,10 @@ TDayRule MonthDayRule(const TParts& parts, const TTimeStamp& start, int fewest,
       if (d < 0 && -d <= fewest) return {TScheduleIndexKind::sikDay, d};
       if (d == 0) RefuseDay(parts, "day 0 is no day");
       std::string days;
-      for (int day = 28; day <= d; ++day) days += (days.empty() ? "" : ",") + std::to_string(day);
+      for (int day = 28; day <= d; ++day) {
+        if (!days.empty()) days += ',';
+        days += std::to_string(day);
+      }
       RefuseDay(parts, shorter + (d > 0 ? "last day; write BYMONTHDAY=" + days + ";BYSETPOS=-1"
                                         : "first day"));
     }
@@ -358,7 +372,7 @@ TDayRule MonthDayRule(const TParts& parts, const TTimeStamp& start, int fewest,
               "have fewer such days (where RFC 5545 skips the month)");
   }
   // The day of DTSTART.
-  const TCalendarDate date = DaysToCivil(std::int64_t{start.Date} - DateDelta);
+  const TCivilDate date = DayNumberToCivil(start.Date);
   const int day = static_cast<int>(date.Day);
   if (day > fewest)
     Refuse("DTSTART's day " + std::to_string(day) + " with no BYMONTHDAY does not map: " + shorter +
@@ -387,7 +401,7 @@ void ApplyMonthly(IOrbSchedule& schedule, const TParts& parts, const TTimeStamp&
 
 void ApplyYearly(IOrbSchedule& schedule, const TParts& parts, const TTimeStamp& start,
                  std::size_t timesPerDay) {
-  const TCalendarDate date = DaysToCivil(std::int64_t{start.Date} - DateDelta);
+  const TCivilDate date = DayNumberToCivil(start.Date);
   int month = static_cast<int>(date.Month);
   if (const std::string* value = Find(parts, "BYMONTH")) {
     month = IntegerIn("BYMONTH", *value, 1, 12);
@@ -395,8 +409,7 @@ void ApplyYearly(IOrbSchedule& schedule, const TParts& parts, const TTimeStamp& 
     Refuse("FREQ=YEARLY without BYMONTH picks days of the whole year, which does not map");
   }
   // Shortest length of the month: February has 28 days in common years.
-  const int fewest =
-      month == 2 ? 28 : static_cast<int>(DaysInMonthOfYear(2001, static_cast<unsigned>(month)));
+  const int fewest = month == 2 ? 28 : DaysInCivilMonth(2001, month);
   const TDayRule rule = MonthDayRule(parts, start, fewest, timesPerDay);
   schedule.SetRecurringType(TScheduleRecurringKind::srkYearly);
   const auto yearly = Query<IOrbYearlySchedule>(&schedule);

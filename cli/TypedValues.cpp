@@ -102,9 +102,9 @@ TTimeStamp ParseTypedStamp(std::string_view quoted) {
   if (year < 1) Bad(quoted, "lies before the year 1");
   if (month < 1 || month > 12)
     Bad(quoted, Format("has the month %lld, which is not 1 .. 12", static_cast<long long>(month)));
-  const unsigned days = DaysInMonthOfYear(year, static_cast<unsigned>(month));
+  const int days = DaysInCivilMonth(year, static_cast<int>(month));
   if (day < 1 || day > days)
-    Bad(quoted, Format("has the day %lld, which is not 1 .. %u of that month",
+    Bad(quoted, Format("has the day %lld, which is not 1 .. %d of that month",
                        static_cast<long long>(day), days));
   TTimeStamp stamp = DateTimeToTimeStamp(EncodeDate(static_cast<std::int32_t>(year),
                                                     static_cast<std::uint16_t>(month),

@@ -1,21 +1,19 @@
 #include "engine/OrbMonthlySchedule.h"
 
 #include "engine/OrbDayNumbers.h"
-#include "engine/OrbMonthShape.h"
+#include "engine/OrbMonthPositions.h"
 
 namespace orb {
 
 namespace {
 // The index-th of a kind of day, counted from the start (index > 0) or the end (index < 0).
 // An index beyond the month's supply falls back to the extreme day in the direction counted.
-template <class First, class Last, class Indexed>
-int PickIndexed(std::int32_t index, First first, Last last, Indexed indexed) {
-  if (index == 1) return first();
-  if (index == -1) return last();
+template <class Indexed>
+int PickIndexed(std::int32_t index, Indexed indexed) {
   // No month holds more than 31 of anything, so larger indexes never find a day.
   const int found = (index >= -31 && index <= 31) ? indexed(static_cast<int>(index)) : 0;
   if (found != 0) return found;
-  return index > 0 ? last() : first();
+  return indexed(index > 0 ? -1 : 1);
 }
 
 // The index-th calendar day from the start or the end of a month of `length` days.
@@ -29,24 +27,21 @@ int PickCalendarDay(std::int32_t index, int length) {
 
 template <class Settings>
 int TOrbMonthDaySchedule<Settings>::ComputeMonthDay(std::int32_t year, int month) const {
-  return ScheduledDayIn(MonthShapeOf(year, month));
+  return ScheduledDayIn(year, month, DaysInCivilMonth(year, month));
 }
 
 template <class Settings>
-int TOrbMonthDaySchedule<Settings>::ScheduledDayIn(TMonthShape m) const {
+inline int TOrbMonthDaySchedule<Settings>::ScheduledDayIn(std::int32_t year, int month,
+                                                          int days) const {
   const std::int32_t n = FIndexValue;
   using K = TScheduleIndexKind;
   switch (FIndexKind) {
     case K::sikDay:
-      return PickCalendarDay(n, m.Days);
+      return PickCalendarDay(n, days);
     case K::sikWeekDay:
-      return PickIndexed(
-          n, [&] { return FirstWeekDayIn(m); }, [&] { return LastWeekDayIn(m); },
-          [&](int i) { return IndexedWeekDayIn(m, i); });
+      return PickIndexed(n, [&](int i) { return IndexedWeekDay(year, month, i); });
     case K::sikWeekendDay:
-      return PickIndexed(
-          n, [&] { return FirstWeekendDayIn(m); }, [&] { return LastWeekendDayIn(m); },
-          [&](int i) { return IndexedWeekendDayIn(m, i); });
+      return PickIndexed(n, [&](int i) { return IndexedWeekendDay(year, month, i); });
     case K::sikMonday:
     case K::sikTuesday:
     case K::sikWednesday:
@@ -55,15 +50,12 @@ int TOrbMonthDaySchedule<Settings>::ScheduledDayIn(TMonthShape m) const {
     case K::sikSaturday:
     case K::sikSunday: {
       const int dayOfWeek = static_cast<int>(FIndexKind) - 3;
-      return PickIndexed(
-          n, [&] { return FirstDayOfWeekIn(m, dayOfWeek); },
-          [&] { return LastDayOfWeekIn(m, dayOfWeek); },
-          [&](int i) { return IndexedDayOfWeekIn(m, dayOfWeek, i); });
+      return PickIndexed(n, [&](int i) { return IndexedDayOfWeek(year, month, dayOfWeek, i); });
     }
     case K::sikNone:
     default:
       // A fixed day; day 31 falls on the last day of shorter months.
-      return FDay <= static_cast<std::uint32_t>(m.Days) ? static_cast<int>(FDay) : m.Days;
+      return FDay <= static_cast<std::uint32_t>(days) ? static_cast<int>(FDay) : days;
   }
 }
 
@@ -95,22 +87,23 @@ template <class Settings>
 std::int64_t TOrbMonthDaySchedule<Settings>::ScheduledDayNumber(std::int64_t monthCount) const {
   // The search from an event asks again for the month of that event: keep the last answer,
   // with everything it was computed from.
-  if (FLastMonth.MonthCount != monthCount) {
-    const std::int64_t year = YearOfMonthCount(monthCount);
-    const int month = MonthOfMonthCount(monthCount);
+  const std::int64_t year = YearOfMonthCount(monthCount);
+  const int month = MonthOfMonthCount(monthCount);
+  const bool newMonth = FLastMonth.MonthCount != monthCount;
+  if (newMonth) {
     // The month after the last one begins where that one ends.
     const std::int64_t first = monthCount == FLastMonth.MonthCount + 1
                                    ? FLastMonth.FirstDay + FLastMonth.Days
                                    : CivilToDayNumber(year, month, 1);
     FLastMonth = {monthCount, first, DaysInCivilMonth(year, month)};
-    FLastScheduled.IndexKind = TScheduleIndexKind::sikNone;
-    FLastScheduled.Day = 0;  // no rule answered for this month yet
   }
-  if (!LastScheduledIsByTheRule()) {
+  // A new month has no answer yet (and the last answer is not read back, which would wait for
+  // the stores just made).
+  if (newMonth || !LastScheduledIsByTheRule()) {
     FLastScheduled = {FIndexKind, FIndexValue, FDay, 0};
     FLastScheduled.DayNumber =
-        FLastMonth.FirstDay + ScheduledDayIn(MonthShapeFrom(FLastMonth.FirstDay, FLastMonth.Days)) -
-        1;
+        FLastMonth.FirstDay +
+        ScheduledDayIn(static_cast<std::int32_t>(year), month, FLastMonth.Days) - 1;
   }
   return FLastScheduled.DayNumber;
 }

@@ -11,8 +11,6 @@
 
 namespace orb {
 
-struct TMonthShape;
-
 // The day-of-the-month rule of the monthly and the yearly kind, serving the settings interface
 // `Settings` (IOrbMonthlySchedule or IOrbYearlySchedule, which share ten operations).
 template <class Settings>
@@ -66,8 +64,8 @@ class TOrbMonthDaySchedule : public TOrbScheduleAggregate, public TAggregatedObj
   virtual std::int64_t ScheduledDayOfPeriod(std::int64_t period) const {
     return ScheduledDayNumber(period);
   }
-  // The scheduled day of a month of that shape (passed in registers).
-  int ScheduledDayIn(TMonthShape m) const;
+  // The scheduled day of a month of `days` days.
+  int ScheduledDayIn(std::int32_t year, int month, int days) const;
   // The day number of the scheduled day of the month `monthCount` (see MonthCount); the
   // month's year must lie within the calendar.
   std::int64_t ScheduledDayNumber(std::int64_t monthCount) const;

@@ -60,7 +60,7 @@ struct TDaySupply {
 TDaySupply MonthLength(unsigned month) {
   if (month == 0) return {28, 31};
   if (month == 2) return {28, 29};
-  const auto days = static_cast<std::int64_t>(DaysInMonthOfYear(2001, month));
+  const auto days = static_cast<std::int64_t>(DaysInCivilMonth(2001, static_cast<int>(month)));
   return {days, days};
 }
 
@@ -304,11 +304,10 @@ std::string DescriptionTimeText(std::int64_t msecs) {
 }
 
 std::string DescriptionStampText(const TTimeStamp& stamp) {
-  const std::int64_t wholeDays =
-      stamp.Time >= 0 ? stamp.Time / MSecsPerDay : -((MSecsPerDay - 1 - stamp.Time) / MSecsPerDay);
-  const TCalendarDate date = DaysToCivil(std::int64_t{stamp.Date} - DateDelta + wholeDays);
-  return Format("%04lld-%02u-%02u ", static_cast<long long>(date.Year), date.Month, date.Day) +
-         DescriptionTimeText(std::int64_t{stamp.Time} - wholeDays * MSecsPerDay);
+  const TDayMoment moment = CarryWholeDays(stamp.Date, stamp.Time);
+  const TCivilDate date = DayNumberToCivil(moment.DayNumber);
+  return Format("%04lld-%02d-%02d ", static_cast<long long>(date.Year), date.Month, date.Day) +
+         DescriptionTimeText(moment.Milliseconds);
 }
 
 std::string DescriptionDurationText(std::int64_t msecs) {

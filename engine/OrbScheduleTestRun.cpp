@@ -2,29 +2,39 @@
 #include "engine/OrbScheduleTestRun.h"
 
 #include "engine/OrbCatchUpSlices.h"
-
-#include "toolkit/SysUtils.h"
+#include "toolkit/PaddedDecimal.h"
 
 namespace orb {
 
 TStampTimeParts SplitStampTime(const TTimeStamp& stamp) {
-  const std::int32_t t = stamp.Time;
+  const TClockParts clock = SplitMilliseconds(stamp.Time);
   TStampTimeParts parts;
-  parts.Days = static_cast<std::uint16_t>(t / 86'400'000);
-  parts.Hours = static_cast<std::uint16_t>(t / 3'600'000 % 24);
-  parts.Minutes = static_cast<std::uint16_t>(t / 60'000 % 60);
-  parts.Seconds = static_cast<std::uint16_t>(t / 1000 % 60);
-  parts.Milliseconds = static_cast<std::uint16_t>(t % 1000);
+  parts.Days = static_cast<std::uint16_t>(clock.Hours / 24);
+  parts.Hours = static_cast<std::uint16_t>(clock.Hours % 24);
+  parts.Minutes = static_cast<std::uint16_t>(clock.Minutes);
+  parts.Seconds = static_cast<std::uint16_t>(clock.Seconds);
+  parts.Milliseconds = static_cast<std::uint16_t>(clock.Milliseconds);
   return parts;
 }
 
-std::string FormatTestLogLine(const IOrbSchedule& schedule, const TTimeStamp& event) {
-  // Decoded from the day number itself, so that a year past 65535 still shows as itself.
-  const TCalendarDate date = DaysToCivil(std::int64_t{event.Date} - DateDelta);
-  const TStampTimeParts time = SplitStampTime(event);
-  return Format("%.5d (%.4d): %.2d-%.2d-%.4d@%.2d:%.2d:%.2d.%.3d", schedule.TriggerCount(),
-                schedule.DayCount(), date.Day, date.Month, static_cast<std::int32_t>(date.Year),
-                time.Hours, time.Minutes, time.Seconds, time.Milliseconds);
+TTestLogLine FormatTestLogLine(const IOrbSchedule& schedule, const TTimeStamp& event) {
+  const TStampMoment moment = StampMoment(event);
+  const auto fixed = [](auto value) { return static_cast<std::uint32_t>(value); };
+  TTestLogLine line;
+  char* out = line.Text;
+  out = PutPadded(out, static_cast<std::uint32_t>(schedule.TriggerCount()), 5);
+  out = PutChar(PutChar(out, ' '), '(');
+  out = PutPadded(out, static_cast<std::uint32_t>(schedule.DayCount()), 4);
+  out = PutChar(PutChar(PutChar(out, ')'), ':'), ' ');
+  out = PutChar(PutFixed(out, fixed(moment.Date.Day), 2), '-');
+  out = PutChar(PutFixed(out, fixed(moment.Date.Month), 2), '-');
+  out = PutChar(PutPadded(out, static_cast<std::uint64_t>(moment.Date.Year), 4), '@');
+  out = PutChar(PutFixed(out, fixed(moment.Clock.Hours), 2), ':');
+  out = PutChar(PutFixed(out, fixed(moment.Clock.Minutes), 2), ':');
+  out = PutChar(PutFixed(out, fixed(moment.Clock.Seconds), 2), '.');
+  out = PutFixed(out, fixed(moment.Clock.Milliseconds), 3);
+  line.Length = static_cast<std::size_t>(out - line.Text);
+  return line;
 }
 
 void RunScheduleTest(IOrbSchedule& schedule, bool startToday, bool countMissed,

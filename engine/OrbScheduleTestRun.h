@@ -3,9 +3,9 @@
 // or the caller's run flag is cleared.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <string_view>
 
 #include "engine/OrbSchedule.h"
@@ -23,9 +23,22 @@ struct TStampTimeParts {
 // Splits stamp.Time by truncating division.
 TStampTimeParts SplitStampTime(const TTimeStamp& stamp);
 
-// "%.5d (%.4d): %.2d-%.2d-%.4d@%.2d:%.2d:%.2d.%.3d": TriggerCount, DayCount, day, month,
-// year, hours, minutes, seconds, milliseconds.
-std::string FormatTestLogLine(const IOrbSchedule& schedule, const TTimeStamp& event);
+// One line of the test log, held in place: the longest line there can be is two counts of ten
+// digits, a seven-digit year and the clock time.
+struct TTestLogLine {
+  static constexpr std::size_t MaxLength = 51;
+  char Text[MaxLength];
+  std::size_t Length = 0;
+
+  std::string_view View() const noexcept { return {Text, Length}; }
+  operator std::string_view() const noexcept { return View(); }
+};
+
+// "%.5d (%.4d): %.2d-%.2d-%.4d@%.2d:%.2d:%.2d.%.3d": TriggerCount, DayCount (both shown as
+// unsigned numbers), day, month, year, hours, minutes, seconds, milliseconds. The date and the
+// clock time are those of the event's moment (a Time below 0 or of a day or more lies on
+// another day), 00-00-0000 before 1 January of year 1.
+TTestLogLine FormatTestLogLine(const IOrbSchedule& schedule, const TTimeStamp& event);
 
 struct TScheduleTestHooks {
   std::function<void(std::string_view line)> Log;  // appends one line

@@ -19,8 +19,7 @@ struct TTimeStamp {
   friend constexpr bool operator==(const TTimeStamp&, const TTimeStamp&) = default;
 };
 
-inline constexpr std::int32_t MSecsPerDay = 86'400'000;
-inline constexpr std::int32_t DateDelta = 693'594;  // day number of 30 December 1899
+inline constexpr std::int32_t MSecsPerDay = MillisecondsPerDay;
 
 constexpr TTimeStamp NullTimeStamp() {
   return {-1, 0};
@@ -39,10 +38,23 @@ constexpr bool IsNullTimeStamp(const TTimeStamp& s) {
 constexpr std::int32_t HoursToMSecs(std::int32_t hours) {
   return hours * 3'600'000;
 }
-// 1 = Monday .. 7 = Sunday for every Date of 1 or more (day 1 was a Monday). The truncating
-// remainder is taken in 64 bits, so that the smallest Date does not overflow.
+// The ISO day of the week, 1 = Monday .. 7 = Sunday, for every Date (day 1 was a Monday, day 0
+// a Sunday).
 constexpr int TimeStampDayOfWeek(const TTimeStamp& s) {
-  return static_cast<int>((std::int64_t{s.Date} - 1) % 7 + 1);
+  return IsoWeekDay(s.Date);
+}
+
+// The calendar date and clock time of a stamp's moment, as its texts show them: whole days
+// held in Time (a Time of a day or more, or a negative one) are carried into the date first.
+// A date before 1 January of year 1 is 0-0-0.
+struct TStampMoment {
+  TCivilDate Date;
+  TClockParts Clock;  // Hours 0 .. 23
+};
+constexpr TStampMoment StampMoment(const TTimeStamp& s) {
+  const TDayMoment moment = CarryWholeDays(s.Date, s.Time);
+  return {moment.DayNumber >= 1 ? DayNumberToCivil(moment.DayNumber) : TCivilDate{},
+          SplitMilliseconds(moment.Milliseconds)};
 }
 
 TTimeStamp DateTimeToTimeStamp(TDateTime value);

@@ -10,7 +10,7 @@ namespace orb {
 
 // The 23-character text of a stamp. Whole days held in Time (a Time of a day or more, or a
 // negative one) are carried into the date first, so the text names the stamp's own instant.
-// A date before 1 January of year 1 shows as 0000/00/00.
+// A date before 1 January of year 1 shows as 0000/00/00; a year past 9999 shows all its digits.
 std::string ScheduleStampToText(const TTimeStamp& stamp);
 
 // Reads the fields by position: year 1-4, month 6-7, day 9-10, hour 12-13, minute 15-16,
@@ -18,7 +18,8 @@ std::string ScheduleStampToText(const TTimeStamp& stamp);
 // that runs past the end is shorter or empty. The time fields are not range-checked. The
 // date 0000/00/00 reads as day 0. A field that is no integer raises EConvertError
 // "\"%s\" is an invalid integer"; an impossible date raises EConvertError
-// "%d-%d-%d is not a valid date specification".
+// "%d-%d-%d is not a valid date specification" with the month and the day as the 16-bit
+// unsigned numbers the date conversion takes (a month of -1 shows as 65535).
 TTimeStamp ScheduleStampFromText(std::string_view text);
 
 }  // namespace orb

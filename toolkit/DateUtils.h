@@ -1,14 +1,19 @@
-// The toolkit's date-time value and its calendar operations (proleptic Gregorian calendar,
-// extended exactly beyond the years 1 to 9999), and the local clock.
+// The toolkit's date-time value and its calendar operations (thin wrappers over the civil
+// calendar, exact beyond the years 1 to 9999 too), and the local clock.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 
+#include "toolkit/CivilCalendar.h"
+
 namespace orb {
 
 // Days since 30 December 1899; the fraction is the time of day.
 using TDateTime = double;
+
+// The day number (see CivilCalendar.h) of 30 December 1899, a TDateTime's day 0.
+inline constexpr std::int32_t DateDelta = 693'594;
 
 struct TDecodedDate {
   std::uint16_t Year = 0;
@@ -16,21 +21,6 @@ struct TDecodedDate {
   std::uint16_t Day = 0;
   friend constexpr bool operator==(const TDecodedDate&, const TDecodedDate&) = default;
 };
-
-// The one conversion pair between day numbers and calendar dates, exact for every 32-bit year
-// (astronomical numbering: year 0 is 1 BC). Days count as a TDateTime's whole days, so day 0 is
-// 30 December 1899. CivilToDays does not validate: a day beyond its month runs on into the next
-// month, a month beyond 12 into the next year.
-struct TCalendarDate {
-  std::int64_t Year = 0;
-  unsigned Month = 0;
-  unsigned Day = 0;
-  friend constexpr bool operator==(const TCalendarDate&, const TCalendarDate&) = default;
-};
-std::int64_t CivilToDays(std::int32_t year, unsigned month, unsigned day) noexcept;
-TCalendarDate DaysToCivil(std::int64_t days) noexcept;
-// 28 to 31; 0 for a month outside 1..12.
-unsigned DaysInMonthOfYear(std::int64_t year, unsigned month) noexcept;
 
 // Midnight of the date; an impossible month or day raises EConvertError
 // "%d-%d-%d is not a valid date specification".

@@ -4,27 +4,44 @@
 
 #include "bench/alloc/CountingAllocator.h"
 #include "bench/engine/BenchScenarios.h"
+#include "engine/OrbScheduleTestRun.h"
 
 namespace orb {
 
 namespace {
 
-void Events(benchmark::State& state, const TBenchScenario* scenario) {
-  auto schedule = MakeBenchSchedule(*scenario);
+// The events of a scenario one after another from the start, each handed to `use`.
+template <class Use>
+void EachEvent(benchmark::State& state, const TBenchScenario& scenario, Use use) {
+  auto schedule = MakeBenchSchedule(scenario);
   IOrbSchedule& s = *schedule;
   std::uint64_t events = 0;
   const std::uint64_t allocationsBefore = AllocationCount();
   for (auto _ : state) {
     s.Reset();
-    TTimeStamp last{};
-    for (int i = 0; i < scenario->Events; ++i) last = s.NextEvent(false);
-    benchmark::DoNotOptimize(last);
-    if (IsNullTimeStamp(last)) state.SkipWithError("the schedule ended early");
-    events += static_cast<std::uint64_t>(scenario->Events);
+    for (int i = 0; i < scenario.Events; ++i) use(s, s.NextEvent(false));
+    events += static_cast<std::uint64_t>(scenario.Events);
   }
   const std::uint64_t allocations = AllocationCount() - allocationsBefore;
   ReportPerEvent(state, events);
   ReportAllocations(state, events, allocations);
+}
+
+void Events(benchmark::State& state, const TBenchScenario* scenario) {
+  bool ended = false;
+  EachEvent(state, *scenario, [&](IOrbSchedule&, const TTimeStamp& event) {
+    benchmark::DoNotOptimize(event);
+    ended = ended || IsNullTimeStamp(event);
+  });
+  if (ended) state.SkipWithError("the schedule ended early");
+}
+
+// The test run's log lines of a scenario: each event computed and written as its line.
+void LogLines(benchmark::State& state, const TBenchScenario* scenario) {
+  EachEvent(state, *scenario, [](IOrbSchedule& s, const TTimeStamp& event) {
+    const TTestLogLine line = FormatTestLogLine(s, event);
+    benchmark::DoNotOptimize(line.Text);
+  });
 }
 
 // NextEventAfterNow counting the missed events of a 500 ms grid from a week ago, about 1.2
@@ -54,6 +71,9 @@ void RegisterEngineBenchmarks() {
   }
   benchmark::RegisterBenchmark((std::string("Engine/") + CatchUpName).c_str(), CatchUpOneWeek)
       ->Unit(benchmark::kMicrosecond);
+  for (const TBenchScenario& s : BenchScenarios) {
+    benchmark::RegisterBenchmark((std::string("LogLines/Engine/") + s.Name).c_str(), LogLines, &s);
+  }
 }
 
 }  // namespace orb

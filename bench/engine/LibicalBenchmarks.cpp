@@ -3,6 +3,7 @@
 // engine's events. libical allocates with malloc, which is not counted.
 #include <libical/ical.h>
 
+#include <cstdio>
 #include <string>
 
 #include "bench/engine/BenchScenarios.h"
@@ -56,11 +57,38 @@ void Events(benchmark::State& state, const TBenchScenario* scenario) {
   ReportPerEvent(state, events);
 }
 
+// The test run's log lines of a scenario from libical's events, printed with the C library:
+// the events and days counted, each event written with the log line's template.
+void LogLines(benchmark::State& state, const TBenchScenario* scenario) {
+  const icalrecurrencetype rule = icalrecurrencetype_from_string(scenario->Rule);
+  const int count = scenario->Events / scenario->EventsPerRuleEvent;
+  const icaltimetype start = RuleStart(*scenario);
+  std::uint64_t events = 0;
+  char line[64];
+  for (auto _ : state) {
+    icalrecur_iterator* it = icalrecur_iterator_new(rule, start);
+    int days = 0;
+    icaltimetype last{};
+    for (int i = 0; i < count; ++i) {
+      const icaltimetype t = icalrecur_iterator_next(it);
+      if (i == 0 || icaltime_compare_date_only(t, last) != 0) ++days;
+      last = t;
+      std::snprintf(line, sizeof line, "%.5d (%.4d): %.2d-%.2d-%.4d@%.2d:%.2d:%.2d.%.3d", i + 1,
+                    days, t.day, t.month, t.year, t.hour, t.minute, t.second, 0);
+      benchmark::DoNotOptimize(line);
+    }
+    icalrecur_iterator_free(it);
+    events += static_cast<std::uint64_t>(count);
+  }
+  ReportPerEvent(state, events);
+}
+
 }  // namespace
 
 void RegisterLibicalBenchmarks() {
   for (const TBenchScenario& s : BenchScenarios) {
     benchmark::RegisterBenchmark((std::string("Libical/") + s.Name).c_str(), Events, &s);
+    benchmark::RegisterBenchmark((std::string("LogLines/Libical/") + s.Name).c_str(), LogLines, &s);
   }
 }
 

@@ -41,7 +41,7 @@ struct TSliceCase {
 };
 
 TEST(CatchUpSlicesTest, SlicesGiveTheEventAndStateOfOneCount) {
-  const TTimeStamp target = At(2024, 3, 5, 9 * kHour + 1);
+  const TTimeStamp target = Day(2024, 3, 5, 9 * kHour + 1);
   const TSliceCase cases[] = {
       {1, 1, TScheduleEndKind::sekNone, 0},
       {400, 7, TScheduleEndKind::sekNone, 0},
@@ -67,7 +67,7 @@ TEST(CatchUpSlicesTest, SlicesGiveTheEventAndStateOfOneCount) {
 }
 
 TEST(CatchUpSlicesTest, TheCallBackStopsALongCount) {
-  const TTimeStamp target = At(2024, 3, 5);
+  const TTimeStamp target = Day(2024, 3, 5);
   auto schedule = RandomMinutes(Plus(target, -10));
   int slices = 0;
   EXPECT_TRUE(

@@ -27,15 +27,13 @@ struct TYmd {
 };
 
 TYmd Decoded(std::int32_t date) {
-  const TCalendarDate c = DaysToCivil(std::int64_t{date} - DateDelta);
+  const TCivilDate c = DayNumberToCivil(date);
   return {c.Year, c.Month, c.Day};
 }
 
 std::int32_t DateOf(std::int64_t year, std::int64_t month, std::int64_t day) {
-  return static_cast<std::int32_t>(CivilToDays(static_cast<std::int32_t>(year),
-                                               static_cast<unsigned>(month),
-                                               static_cast<unsigned>(day)) +
-                                   DateDelta);
+  return static_cast<std::int32_t>(
+      CivilToDayNumber(year, static_cast<int>(month), static_cast<int>(day)));
 }
 
 // The generic next valid day: move; when the day was valid already, move on from the next day.

@@ -19,7 +19,7 @@ struct EndConditionTest : ::testing::Test {
     Query<IOrbDailySchedule>(Schedule)->SetEveryWeekDay(false);
     Query<IOrbScheduleDayFrequency>(Schedule)->SetInterval(kHour);
   }
-  const TTimeStamp Start = At(2024, 3, 1);
+  const TTimeStamp Start = Day(2024, 3, 1);
   TIntfPtr<IOrbSchedule> Schedule = CreateSchedule();
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <vector>
 
@@ -76,37 +77,41 @@ TEST(MonthlySchedule, ComputeMonthDay) {
 }
 
 // The scheduled day of every index kind and index, for the months of 28 years (every
-// calendar layout), against a count over the month's days with the fall-back to the extreme
-// day in the direction counted.
+// calendar layout), against a walk over the month's days with std::chrono, with the fall-back
+// to the extreme day in the direction counted.
 int CountedMonthDay(int year, int month, K kind, std::int32_t n) {
-  const int length = DaysInMonth(EncodeDate(year, static_cast<std::uint16_t>(month), 1));
-  if (kind == K::sikDay) {
-    if (n == -1 || n > length) return length;
-    if (n >= 1) return n;
-    return std::max(length + 1 + n, 1);
+  namespace chr = std::chrono;
+  const chr::month m{static_cast<unsigned>(month)};
+  std::vector<int> days;  // the days of the month of the kind asked for
+  for (chr::sys_days d{chr::year{year} / m / 1}; chr::year_month_day{d}.month() == m;
+       d += chr::days{1}) {
+    const unsigned w = chr::weekday{d}.iso_encoding();
+    const bool matches = kind == K::sikDay          ? true
+                         : kind == K::sikWeekDay    ? w <= 5
+                         : kind == K::sikWeekendDay ? w >= 6
+                                                    : w == static_cast<unsigned>(kind) - 3;
+    if (matches)
+      days.push_back(static_cast<int>(static_cast<unsigned>(chr::year_month_day{d}.day())));
   }
-  const auto matches = [&](int d) {
-    const int w = DayOfWeekISO(
-        EncodeDate(year, static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(d)));
-    if (kind == K::sikWeekDay) return w <= 5;
-    if (kind == K::sikWeekendDay) return w >= 6;
-    return w == static_cast<int>(kind) - 3;
-  };
-  std::vector<int> days;
-  for (int d = 1; d <= length; ++d) {
-    if (matches(d)) days.push_back(d);
-  }
-  const auto count = static_cast<std::int32_t>(days.size());
-  if (n > 0) return days[static_cast<size_t>(std::min(n, count) - 1)];
-  return days[static_cast<size_t>(count - std::min(-n, count))];
+  const auto count = static_cast<std::int64_t>(days.size());
+  const std::int64_t at = n > 0 ? std::min<std::int64_t>(n, count) - 1
+                                : count - std::min<std::int64_t>(-std::int64_t{n}, count);
+  return days[static_cast<std::size_t>(at)];
 }
 
 TEST(MonthlySchedule, ComputeMonthDayAgainstACountOverTheMonth) {
   TMonthly m(TScheduleRecurringKind::srkMonthly, Day(2024, 1, 1));
+  std::vector<std::int32_t> indexes;
+  for (std::int32_t n = -8; n <= 8; ++n) {
+    if (n != 0) indexes.push_back(n);
+  }
+  for (std::int32_t n : {27, 28, 29, 30, 31, 32, 40, INT_MAX}) {
+    indexes.push_back(n);
+    indexes.push_back(n == INT_MAX ? INT_MIN : -n);
+  }
   for (int kind = 1; kind <= 10; ++kind) {
     m.Intf->SetIndexKind(static_cast<K>(kind));
-    for (std::int32_t n = -8; n <= 8; ++n) {
-      if (n == 0) continue;
+    for (std::int32_t n : indexes) {
       m.Intf->SetIndexValue(n);
       for (int year = 2000; year < 2028; ++year) {
         for (int month = 1; month <= 12; ++month) {

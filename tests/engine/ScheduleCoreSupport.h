@@ -1,4 +1,4 @@
-// Helpers of the schedule core tests: stamps of calendar days and their text in failure
+// Helpers of the schedule engine's tests: stamps of calendar days and their text in failure
 // messages, and a fixture that pins the clock.
 #pragma once
 
@@ -12,19 +12,20 @@
 
 namespace orb {
 
-namespace core_test {
-
-inline constexpr std::int32_t kHour = 3'600'000;
-inline constexpr std::int32_t kMinute = 60'000;
-inline constexpr std::int32_t kSecond = 1'000;
-
-// The stamp of a calendar day at `time` milliseconds after its midnight.
-inline TTimeStamp At(int year, int month, int day, std::int32_t time = 0) {
+// The stamp of a calendar day at `time` milliseconds after its midnight, built through the
+// toolkit's calendar.
+inline TTimeStamp Day(int year, int month, int day, std::int32_t time = 0) {
   TTimeStamp stamp = DateTimeToTimeStamp(
       EncodeDate(year, static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(day)));
   stamp.Time = time;
   return stamp;
 }
+
+namespace core_test {
+
+inline constexpr std::int32_t kHour = 3'600'000;
+inline constexpr std::int32_t kMinute = 60'000;
+inline constexpr std::int32_t kSecond = 1'000;
 
 inline TTimeStamp Plus(TTimeStamp stamp, std::int32_t days, std::int32_t ms = 0) {
   stamp.Date += days;
@@ -43,7 +44,7 @@ struct TPinnedClockFixture : ::testing::Test {
     return EncodeDate(2024, 3, 5) + (9.0 * kHour + 30 * kMinute + 15 * kSecond + 250) / MSecsPerDay;
   }
   TFixedClock Clock{PinnedNow()};
-  const TTimeStamp Today = At(2024, 3, 5);
+  const TTimeStamp Today = Day(2024, 3, 5);
 };
 
 }  // namespace core_test

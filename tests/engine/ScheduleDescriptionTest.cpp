@@ -24,7 +24,7 @@ using TSetup = std::function<void(IOrbSchedule&)>;
 
 TIntfPtr<IOrbSchedule> Made(const TSetup& setup) {
   TIntfPtr<IOrbSchedule> s = CreateSchedule();
-  s->SetStartDate(At(2024, 3, 5));
+  s->SetStartDate(Day(2024, 3, 5));
   setup(*s);
   return s;
 }
@@ -95,7 +95,7 @@ struct TSentenceCase {
 };
 
 const TSentenceCase kSentences[] = {
-    {"one shot", [](IOrbSchedule& s) { s.SetStartDate(At(2024, 3, 5, 9 * kHour + 250)); },
+    {"one shot", [](IOrbSchedule& s) { s.SetStartDate(Day(2024, 3, 5, 9 * kHour + 250)); },
      "Once, at 2024-03-05 09:00:00.250."},
     {"every weekday",
      [](IOrbSchedule& s) {
@@ -268,7 +268,7 @@ const TSentenceCase kSentences[] = {
      [](IOrbSchedule& s) {
        Yearly(s, K::sikWeekDay, 1, 1);
        OnceAt(s, 0);
-       Ends(s, TScheduleEndKind::sekDate, 0, At(2030, 1, 1, 12 * kHour + 30 * kSecond));
+       Ends(s, TScheduleEndKind::sekDate, 0, Day(2030, 1, 1, 12 * kHour + 30 * kSecond));
      },
      "Every year on the first weekday of January, at 00:00, starting 2024-03-05 00:00, until "
      "2030-01-01 12:00:30."},
@@ -339,18 +339,18 @@ const TNeverCase kNeverFires[] = {
      [](IOrbSchedule& s) {
        Daily(s, 1);
        OnceAt(s, 9 * kHour);
-       Ends(s, TScheduleEndKind::sekDate, 0, At(2024, 3, 5, 8 * kHour));
+       Ends(s, TScheduleEndKind::sekDate, 0, Day(2024, 3, 5, 8 * kHour));
      },
      "It never fires: it ends at 2024-03-05 08:00, before its first event at 2024-03-05 09:00."},
     {"end date at the first event",
      [](IOrbSchedule& s) {
        Daily(s, 1);
        OnceAt(s, 9 * kHour);
-       Ends(s, TScheduleEndKind::sekDate, 0, At(2024, 3, 5, 9 * kHour));
+       Ends(s, TScheduleEndKind::sekDate, 0, Day(2024, 3, 5, 9 * kHour));
      },
      ""},
     {"one shot ending before it",
-     [](IOrbSchedule& s) { Ends(s, TScheduleEndKind::sekDate, 0, At(2024, 3, 4)); },
+     [](IOrbSchedule& s) { Ends(s, TScheduleEndKind::sekDate, 0, Day(2024, 3, 4)); },
      "It never fires: it ends at 2024-03-04 00:00, before its single event at 2024-03-05 "
      "00:00."},
     {"day count 0, first event after the start day",
@@ -381,11 +381,11 @@ TEST(ScheduleDescription, LeavesRunStateAndEndAsTheyWere) {
   const auto schedule = Made([](IOrbSchedule& s) {
     Daily(s, 1);
     OnceAt(s, 9 * kHour);
-    Ends(s, TScheduleEndKind::sekDate, 0, At(2024, 3, 1));
+    Ends(s, TScheduleEndKind::sekDate, 0, Day(2024, 3, 1));
   });
-  schedule->RestoreState(At(2024, 3, 7, 9 * kHour), 3, 2);
+  schedule->RestoreState(Day(2024, 3, 7, 9 * kHour), 3, 2);
   DescribeSchedule(*schedule);
-  EXPECT_EQ(schedule->LastTriggered(), At(2024, 3, 7, 9 * kHour));
+  EXPECT_EQ(schedule->LastTriggered(), Day(2024, 3, 7, 9 * kHour));
   EXPECT_EQ(schedule->TriggerCount(), 3);
   EXPECT_EQ(schedule->DayCount(), 2);
   EXPECT_EQ(schedule->EndType(), TScheduleEndKind::sekDate);
@@ -393,7 +393,7 @@ TEST(ScheduleDescription, LeavesRunStateAndEndAsTheyWere) {
 
 TEST(ScheduleDescription, AScheduleOfRandomDistancesIsDescribedWithoutADraw) {
   const auto schedule = Made([](IOrbSchedule& s) {
-    s.SetStartDate(At(2024, 3, 5, 12 * kHour));  // after StartTime: its first event draws
+    s.SetStartDate(Day(2024, 3, 5, 12 * kHour));  // after StartTime: its first event draws
     Daily(s, 1);
     Grid(s, 9 * kHour, 17 * kHour, kSecond);
     Frequency(s)->SetInterval2(3 * kSecond);
@@ -430,11 +430,11 @@ TIntfPtr<IOrbSchedule> RandomSchedule(std::mt19937& rng) {
     return std::uniform_int_distribution<int>(low, high)(rng);
   };
   TIntfPtr<IOrbSchedule> s = CreateSchedule();
-  s->SetStartDate(At(2024, pick(1, 12), pick(1, 28), pick(0, 23) * kHour));
+  s->SetStartDate(Day(2024, pick(1, 12), pick(1, 28), pick(0, 23) * kHour));
   s->SetRecurringType(static_cast<TScheduleRecurringKind>(pick(0, 4)));
   s->SetEndType(static_cast<TScheduleEndKind>(pick(0, 3)));
   s->SetEndCount(static_cast<std::uint32_t>(pick(0, 2)));
-  s->SetEndDate(At(2024, pick(1, 12), pick(1, 28), pick(0, 23) * kHour));
+  s->SetEndDate(Day(2024, pick(1, 12), pick(1, 28), pick(0, 23) * kHour));
   const auto frequency = Query<IOrbScheduleDayFrequency>(s);
   frequency->SetStartTime(static_cast<std::uint32_t>(pick(0, 23) * kHour));
   frequency->SetEndTime(std::min<std::uint32_t>(

@@ -1,22 +1,15 @@
-// Helpers of the recurring-kind tests: calendar days as stamps, their text in failure
-// messages, and a schedule of one kind with direct access to its sub-object's day operations.
+// Helpers of the recurring-kind tests: the text of stamps as days in failure messages, and a
+// schedule of one kind with direct access to its sub-object's day operations.
 #pragma once
 
 #include <ostream>
 #include <string>
 
 #include "engine/OrbSchedule.h"
+#include "tests/engine/ScheduleCoreSupport.h"
 #include "toolkit/SysUtils.h"
 
 namespace orb {
-
-// The stamp of a calendar day at `time`, built through the toolkit's calendar.
-inline TTimeStamp Day(int year, int month, int day, std::int32_t time = 0) {
-  TTimeStamp stamp = DateTimeToTimeStamp(
-      EncodeDate(year, static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(day)));
-  stamp.Time = time;
-  return stamp;
-}
 
 inline std::string DayText(const TTimeStamp& stamp) {
   if (stamp.Date <= 0) return Format("day %d @%d", stamp.Date, stamp.Time);

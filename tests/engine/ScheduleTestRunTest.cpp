@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -42,18 +43,36 @@ TEST(FormatTestLogLineTest, CountersDateAndClockTime) {
     std::int32_t triggers, days;
     const char* line;
   } cases[] = {
-      {At(2024, 3, 5, 9 * kHour + 30 * kMinute + 15 * kSecond + 250), 3, 2,
+      {Day(2024, 3, 5, 9 * kHour + 30 * kMinute + 15 * kSecond + 250), 3, 2,
        "00003 (0002): 05-03-2024@09:30:15.250"},
-      {At(2024, 3, 6), 1, 1, "00001 (0001): 06-03-2024@00:00:00.000"},
-      {At(2024, 12, 31, MSecsPerDay - 1), 123456, 12345, "123456 (12345): 31-12-2024@23:59:59.999"},
-      {At(1, 1, 1, 12 * kHour), 0, 0, "00000 (0000): 01-01-0001@12:00:00.000"},
+      {Day(2024, 3, 6), 1, 1, "00001 (0001): 06-03-2024@00:00:00.000"},
+      {Day(2024, 12, 31, MSecsPerDay - 1), 123456, 12345,
+       "123456 (12345): 31-12-2024@23:59:59.999"},
+      {Day(1, 1, 1, 12 * kHour), 0, 0, "00000 (0000): 01-01-0001@12:00:00.000"},
       // Years past 9999, and past what a 16-bit year holds, show as themselves.
-      {At(10000, 1, 1), 1, 1, "00001 (0001): 01-01-10000@00:00:00.000"},
-      {At(70000, 2, 29, 1), 2, 2, "00002 (0002): 29-02-70000@00:00:00.001"},
+      {Day(10000, 1, 1), 1, 1, "00001 (0001): 01-01-10000@00:00:00.000"},
+      {Day(70000, 2, 29, 1), 2, 2, "00002 (0002): 29-02-70000@00:00:00.001"},
+      // The moment of a time outside the day lies on another day.
+      {Day(2013, 5, 7, -1), 1, 1, "00001 (0001): 06-05-2013@23:59:59.999"},
+      {Day(2013, 5, 7, MSecsPerDay), 1, 1, "00001 (0001): 08-05-2013@00:00:00.000"},
+      {Day(2013, 5, 7, std::numeric_limits<std::int32_t>::min()), 1, 1,
+       "00001 (0001): 12-04-2013@03:28:36.352"},
+      // The counts are unsigned: 2,678,400,001 events and 4,294,967,295 days.
+      {Day(2024, 1, 31, 1), static_cast<std::int32_t>(2'678'400'001u), -1,
+       "2678400001 (4294967295): 31-01-2024@00:00:00.001"},
+      // The longest line: the largest counts on the last day a stamp can hold.
+      {{MSecsPerDay - 1, std::numeric_limits<std::int32_t>::max()},
+       -1,
+       -1,
+       "4294967295 (4294967295): 11-07-5879611@23:59:59.999"},
+      // Days before 1 January of year 1 have no date.
+      {{0, 0}, 1, 1, "00001 (0001): 00-00-0000@00:00:00.000"},
   };
   for (const auto& c : cases) {
     schedule->RestoreState(c.event, c.triggers, c.days);
-    EXPECT_EQ(FormatTestLogLine(*schedule, c.event), c.line);
+    const TTestLogLine line = FormatTestLogLine(*schedule, c.event);
+    EXPECT_EQ(line.View(), c.line);
+    EXPECT_LE(line.Length, TTestLogLine::MaxLength);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/OrbDayNumbers.h"
 #include "tests/engine/ScheduleCoreSupport.h"
 
 namespace orb {
@@ -44,14 +45,32 @@ TEST(TimeStampTest, NullStampAndSmallHelpers) {
   EXPECT_FALSE(IsNullTimeStamp({0, 0}));
   EXPECT_FALSE(IsNullTimeStamp({-1, 1}));
   EXPECT_EQ(HoursToMSecs(24), MSecsPerDay);
-  EXPECT_EQ(TimeStampDayOfWeek({0, 1}), 1);          // 1 January of year 1, a Monday
-  EXPECT_EQ(TimeStampDayOfWeek({0, DateDelta}), 6);  // 30 December 1899, a Saturday
-  EXPECT_EQ(TimeStampDayOfWeek(core_test::At(2024, 3, 10)), 7);
-  // The truncating remainder over the whole range of Date, without overflow at its ends.
-  EXPECT_EQ(TimeStampDayOfWeek({0, 0}), 0);
-  EXPECT_EQ(TimeStampDayOfWeek({0, -7}), 0);
-  EXPECT_EQ(TimeStampDayOfWeek({0, std::numeric_limits<std::int32_t>::max()}), 1);
-  EXPECT_EQ(TimeStampDayOfWeek({0, std::numeric_limits<std::int32_t>::min()}), -2);
+}
+
+// The day of the week of a stamp is the ISO day of its date for every Date, also for day 0
+// (31 December of year 0, a Sunday) and the days before it, and agrees with the toolkit's day
+// of the week of the same date and with the week-day bit the recurring kinds test.
+TEST(TimeStampTest, DayOfWeekOverTheWholeRangeOfDate) {
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  const struct {
+    std::int32_t Date;
+    int WeekDay;
+  } cases[] = {
+      {1, 1},          // 1 January of year 1, a Monday
+      {DateDelta, 6},  // 30 December 1899, a Saturday
+      {0, 7},          // 31 December of year 0, a Sunday
+      {-1, 6},        {-5, 2}, {-6, 1}, {-7, 7}, {-8, 6}, {kMax, 1},  // 11 July 5879611, a Monday
+      {kMin, 5},                                                      // 22 June -5879610, a Friday
+      {kMin + 1, 6},
+  };
+  for (const auto& c : cases) {
+    const TTimeStamp stamp{0, c.Date};
+    EXPECT_EQ(TimeStampDayOfWeek(stamp), c.WeekDay) << "day " << c.Date;
+    EXPECT_EQ(DayOfWeekISO(TimeStampToDateTime(stamp)), c.WeekDay) << "day " << c.Date;
+    EXPECT_EQ(WeekDayIndex(c.Date), c.WeekDay - 1) << "day " << c.Date;
+  }
+  EXPECT_EQ(TimeStampDayOfWeek(Day(2024, 3, 10)), 7);
 }
 
 TEST(TimeStampTest, DateTimeConversionsBothWays) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+
+#include "engine/OrbScheduleTestRun.h"
 
 #include "toolkit/DateUtils.h"
 #include "toolkit/Exceptions.h"
@@ -75,7 +78,10 @@ TEST(ScheduleStampText, RefusesWhatDoesNotRead) {
       {"2013/05/07 14:03:09.abc", "\"abc\" is an invalid integer"},
       {"2023/02/29 00:00:00.000", "2023-2-29 is not a valid date specification"},
       {"2013/13/01 00:00:00.000", "2013-13-1 is not a valid date specification"},
-      {"2013/-1/01 00:00:00.000", "2013--1-1 is not a valid date specification"},
+      // The date conversion takes the month and the day as 16-bit unsigned numbers.
+      {"2013/-1/01 00:00:00.000", "2013-65535-1 is not a valid date specification"},
+      {"2024/01/-1 00:00:00.000", "2024-1-65535 is not a valid date specification"},
+      {"2024/-9/-3 00:00:00.000", "2024-65527-65533 is not a valid date specification"},
       {"2013/00/00 00:00:00.000", "2013-0-0 is not a valid date specification"},
       {"0000/01/00 00:00:00.000", "0-1-0 is not a valid date specification"},
   };
@@ -99,6 +105,33 @@ TEST(ScheduleStampText, EveryValidStampSurvivesWriteAndRead) {
   for (const auto& stamp : rows) {
     const std::string text = ScheduleStampToText(stamp);
     EXPECT_EQ(ScheduleStampFromText(text), stamp) << text;
+  }
+}
+
+// The stream text and the test log line name the same date and clock time for every stamp,
+// also far beyond the year 9999 and where Time lies outside its day.
+TEST(ScheduleStampText, NamesTheMomentTheTestLogShows) {
+  constexpr std::int32_t kLast = std::numeric_limits<std::int32_t>::max();
+  const struct {
+    TTimeStamp Stamp;
+    const char* Text;
+    const char* LogDate;  // the log line after its counts
+  } rows[] = {
+      {Stamp(2024, 3, 5, 9, 30, 15, 250), "2024/03/05 09:30:15.250", "05-03-2024@09:30:15.250"},
+      {Stamp(10000, 1, 1, 0, 0, 0, 0), "10000/01/01 00:00:00.000", "01-01-10000@00:00:00.000"},
+      {Stamp(65535, 12, 31, 0, 0, 0, 0), "65535/12/31 00:00:00.000", "31-12-65535@00:00:00.000"},
+      {TTimeStamp{0, 24'000'000}, "65710/10/08 00:00:00.000", "08-10-65710@00:00:00.000"},
+      {TTimeStamp{86'399'999, kLast}, "5879611/07/11 23:59:59.999", "11-07-5879611@23:59:59.999"},
+      {TTimeStamp{-1, Stamp(2013, 5, 7, 0, 0, 0, 0).Date}, "2013/05/06 23:59:59.999",
+       "06-05-2013@23:59:59.999"},
+      {TTimeStamp{86'400'000, 1}, "0001/01/02 00:00:00.000", "02-01-0001@00:00:00.000"},
+  };
+  const TIntfPtr<IOrbSchedule> schedule = CreateSchedule();
+  for (const auto& row : rows) {
+    schedule->RestoreState(row.Stamp, 1, 1);
+    EXPECT_EQ(ScheduleStampToText(row.Stamp), row.Text);
+    EXPECT_EQ(FormatTestLogLine(*schedule, row.Stamp).View(),
+              std::string("00001 (0001): ") + row.LogDate);
   }
 }
 

@@ -19,9 +19,7 @@ std::vector<TTimeStamp> LibicalEvents(const std::string& dtStart, const std::str
     const icaltimetype t = icalrecur_iterator_next(it);
     if (icaltime_is_null_time(t)) break;
     events.push_back({((t.hour * 60 + t.minute) * 60 + t.second) * 1000,
-                      static_cast<std::int32_t>(CivilToDays(t.year, static_cast<unsigned>(t.month),
-                                                            static_cast<unsigned>(t.day)) +
-                                                DateDelta)});
+                      static_cast<std::int32_t>(CivilToDayNumber(t.year, t.month, t.day))});
   }
   icalrecur_iterator_free(it);
   return events;

@@ -86,23 +86,12 @@ TEST(EncodeDateTest, FarYearsExtendTheGregorianCalendarExactly) {
   EXPECT_EQ(EncodeDate(0, 3, 1), EncodeDate(0, 2, 29) + 1);  // year 0 (1 BC) is a leap year
   EXPECT_THROW(EncodeDate(-1, 2, 29), EConvertError);
   EXPECT_EQ(EncodeDate(-400, 1, 1), EncodeDate(0, 1, 1) - kDaysPer400Years);
-  // The extreme years still convert both ways through the day-number pair.
-  for (std::int32_t year :
-       {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()}) {
-    for (unsigned month : {1u, 2u, 12u}) {
-      const std::int64_t days = CivilToDays(year, month, 28);
-      EXPECT_EQ(DaysToCivil(days), (TCalendarDate{year, month, 28})) << year << "-" << month;
-    }
-  }
+  // The extreme years still encode, 400 years from their neighbours.
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  EXPECT_EQ(EncodeDate(kMin + 400, 2, 28) - EncodeDate(kMin, 2, 28), kDaysPer400Years);
+  EXPECT_EQ(EncodeDate(kMax, 2, 28) - EncodeDate(kMax - 400, 2, 28), kDaysPer400Years);
   EXPECT_EQ(DayOfWeekISO(EncodeDate(-1, 1, 1)), DayOfWeekISO(EncodeDate(399, 1, 1)));
-}
-
-TEST(CivilToDaysTest, CarriesDaysAndMonthsBeyondTheirRange) {
-  EXPECT_EQ(CivilToDays(2023, 2, 29), CivilToDays(2023, 3, 1));
-  EXPECT_EQ(CivilToDays(2023, 13, 1), CivilToDays(2024, 1, 1));
-  EXPECT_EQ(CivilToDays(2023, 0, 1), CivilToDays(2022, 12, 1));
-  EXPECT_EQ(DaysInMonthOfYear(2023, 0), 0u);
-  EXPECT_EQ(DaysInMonthOfYear(2023, 13), 0u);
 }
 
 TEST(DecodeDateTest, ValuesWhoseYearDoesNotFitGiveZero) {

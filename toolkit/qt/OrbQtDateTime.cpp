@@ -26,15 +26,16 @@ TDateTime ComposeDateTime(TDateTime datePart, TDateTime timeOfDay) {
 
 QDate DateTimeToQDate(TDateTime value) {
   if (!std::isfinite(value) || std::fabs(value) > YearLimit * 366.0) return {};
-  const auto civil = DaysToCivil(static_cast<std::int64_t>(std::trunc(value)));
+  const TCivilDate civil =
+      DayNumberToCivil(static_cast<std::int64_t>(std::trunc(value)) + DateDelta);
   if (civil.Year < -YearLimit || civil.Year > YearLimit) return {};
   return QDate(static_cast<int>(civil.Year), static_cast<int>(civil.Month),
                static_cast<int>(civil.Day));
 }
 
 TDateTime QDateToDateTime(QDate date) {
-  return static_cast<TDateTime>(CivilToDays(date.year(), static_cast<unsigned>(date.month()),
-                                            static_cast<unsigned>(date.day())));
+  return static_cast<TDateTime>(CivilToDayNumber(date.year(), date.month(), date.day()) -
+                                DateDelta);
 }
 
 QTime DateTimeToQTime(TDateTime value) {

@@ -40,7 +40,10 @@ int main(int argc, char** argv) {
   TIntfPtr<IOrbScheduleDayFrequency> day = Query<IOrbScheduleDayFrequency>(s);
   day->SetStartTime(HoursToMSecs(8) + 30 * 60'000);  // 08:30
   day->SetInterval(0);  // once a day; until then, a new schedule fires every 500 ms all day
-  for (int i = 0; i < 5; ++i) std::puts(FormatTestLogLine(*s, s->NextEvent(false)).c_str());
+  for (int i = 0; i < 5; ++i) {
+    const TTestLogLine line = FormatTestLogLine(*s, s->NextEvent(false));
+    std::printf("%.*s\n", static_cast<int>(line.Length), line.Text);
+  }
 
   TEvents events, readBack;
   TRynEventCollectionItem* item = events.events()->Add();

@@ -17,7 +17,7 @@ int main() {
   start.Time = 9 * 3'600'000 + 30 * 60'000 + 15'250;
   schedule->SetStartDate(start);
   const TTimeStamp event = schedule->NextEvent(false);
-  const std::string line = FormatTestLogLine(*schedule, event);
+  const std::string line(FormatTestLogLine(*schedule, event).View());
   std::printf("OrbSchedule %s: %s\n", ORB_VERSION_STRING, line.c_str());
 
   // A schedule error from inside the library is caught here by its own type.
