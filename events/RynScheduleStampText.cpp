@@ -29,6 +29,18 @@ std::int32_t DayNumber(std::int32_t year, std::int32_t month, std::int32_t day) 
   return DateTimeToTimeStamp(date).Date;
 }
 
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// The year takes four places, or more for a year after 9999 (its digits run on where the
+// '/' would be); every later field moves to the right by as many places.
+std::size_t YearWidth(std::string_view text) {
+  std::size_t width = 0;
+  while (width < text.size() && width < 10 && IsDigit(text[width])) ++width;
+  return width > 4 ? width : 4;
+}
+
 }  // namespace
 
 std::string ScheduleStampToText(const TTimeStamp& stamp) {
@@ -48,13 +60,15 @@ std::string ScheduleStampToText(const TTimeStamp& stamp) {
 }
 
 TTimeStamp ScheduleStampFromText(std::string_view text) {
-  const std::int32_t year = FieldValue(text, 1, 4);
-  const std::int32_t month = FieldValue(text, 6, 2);
-  const std::int32_t day = FieldValue(text, 9, 2);
-  const std::int32_t hour = FieldValue(text, 12, 2);
-  const std::int32_t minute = FieldValue(text, 15, 2);
-  const std::int32_t second = FieldValue(text, 18, 2);
-  const std::int32_t msec = FieldValue(text, 21, 3);
+  const std::size_t width = YearWidth(text);
+  const std::size_t shift = width - 4;
+  const std::int32_t year = FieldValue(text, 1, width);
+  const std::int32_t month = FieldValue(text, 6 + shift, 2);
+  const std::int32_t day = FieldValue(text, 9 + shift, 2);
+  const std::int32_t hour = FieldValue(text, 12 + shift, 2);
+  const std::int32_t minute = FieldValue(text, 15 + shift, 2);
+  const std::int32_t second = FieldValue(text, 18 + shift, 2);
+  const std::int32_t msec = FieldValue(text, 21 + shift, 3);
   TTimeStamp stamp;
   stamp.Date = DayNumber(year, month, day);
   stamp.Time = hour * 3'600'000 + minute * 60'000 + second * 1'000 + msec;

@@ -14,9 +14,11 @@ namespace orb {
 std::string ScheduleStampToText(const TTimeStamp& stamp);
 
 // Reads the fields by position: year 1-4, month 6-7, day 9-10, hour 12-13, minute 15-16,
-// second 18-19, millisecond 21-23 (1-based); the separators are not examined and a field
-// that runs past the end is shorter or empty. The time fields are not range-checked. The
-// date 0000/00/00 reads as day 0. A field that is no integer raises EConvertError
+// second 18-19, millisecond 21-23 (1-based; a year of more than four digits, as a year past
+// 9999 is written, moves the later fields right by its extra digits); the separators are not
+// examined and a field that runs past the end is shorter or empty. The time fields are not
+// range-checked. The date 0000/00/00 reads as day 0. A field that is no integer raises
+// EConvertError
 // "\"%s\" is an invalid integer"; an impossible date raises EConvertError
 // "%d-%d-%d is not a valid date specification" with the month and the day as the 16-bit
 // unsigned numbers the date conversion takes (a month of -1 shows as 65535).

@@ -100,6 +100,9 @@ TEST(ScheduleStampText, EveryValidStampSurvivesWriteAndRead) {
                              Stamp(1, 1, 1, 0, 0, 0, 0),
                              Stamp(9999, 12, 31, 23, 59, 59, 999),
                              Stamp(2000, 2, 29, 12, 0, 0, 1),
+                             Stamp(10000, 1, 1, 0, 0, 0, 0),
+                             Stamp(65710, 10, 8, 12, 34, 56, 789),
+                             TTimeStamp{86'399'999, std::numeric_limits<std::int32_t>::max()},
                              TTimeStamp{0, 0},
                              TTimeStamp{86'399'999, 0}};
   for (const auto& stamp : rows) {
