@@ -13,11 +13,12 @@ std::optional<TOutputFormat> OutputFormatFromName(std::string_view name) {
 }
 
 std::string IsoStampText(const TTimeStamp& stamp) {
-  const TCivilDate date = DayNumberToCivil(stamp.Date);
-  const TStampTimeParts time = SplitStampTime(stamp);
-  return Format("%.4lld-%.2d-%.2dT%.2u:%.2u:%.2u.%.3u", static_cast<long long>(date.Year),
-                date.Month, date.Day, unsigned{time.Hours}, unsigned{time.Minutes},
-                unsigned{time.Seconds}, unsigned{time.Milliseconds});
+  // The date and clock time of the stamp's own instant, as the log line shows them.
+  const TStampMoment moment = StampMoment(stamp);
+  return Format("%.4lld-%.2d-%.2dT%.2u:%.2u:%.2u.%.3u", static_cast<long long>(moment.Date.Year),
+                moment.Date.Month, moment.Date.Day, unsigned(moment.Clock.Hours),
+                unsigned(moment.Clock.Minutes), unsigned(moment.Clock.Seconds),
+                unsigned(moment.Clock.Milliseconds));
 }
 
 std::string FormatEventLine(TOutputFormat format, const IOrbSchedule& schedule,
@@ -26,8 +27,10 @@ std::string FormatEventLine(TOutputFormat format, const IOrbSchedule& schedule,
     case TOutputFormat::Iso:
       return IsoStampText(event);
     case TOutputFormat::Json:
-      return Format(R"({"TriggerCount":%d,"DayCount":%d,"Moment":"%s"})", schedule.TriggerCount(),
-                    schedule.DayCount(), IsoStampText(event).c_str());
+      // The counters as unsigned 32-bit numbers, as the log line shows them.
+      return Format(R"({"TriggerCount":%u,"DayCount":%u,"Moment":"%s"})",
+                    static_cast<std::uint32_t>(schedule.TriggerCount()),
+                    static_cast<std::uint32_t>(schedule.DayCount()), IsoStampText(event).c_str());
     case TOutputFormat::Text:
       break;
   }
