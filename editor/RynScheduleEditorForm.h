@@ -17,6 +17,7 @@
 #include <optional>
 #include <span>
 
+#include <QElapsedTimer>
 #include <QRect>
 
 #include "editor/RynTestLog.h"
@@ -161,6 +162,8 @@ class TFrmScheduleEditor : public TOrbForm {
   TRynTestLog FLog;
   // An option button was checked or cleared since the controls last followed the options.
   bool FOptionsChanged = false;
+  // Since the run last handled the user's input.
+  QElapsedTimer FSincePump;
   // The control whose value is being read; null outside the reading.
   mutable QWidget* FReading = nullptr;
   // Where the dialog stood when it was last hidden; empty before its first showing.

@@ -28,6 +28,7 @@ void TFrmScheduleEditor::RunTest() {
     if (RandomBoundsStored()) KeepRandomBoundsApart();
     SaveToSchedule(*FTestSchedule);
     FLog.Clear();
+    FSincePump.invalidate();
     const TScheduleTestHooks hooks{
         [this](std::string_view line) { FLog.Append(line); },
         [this] { return FTestRunning; },
@@ -46,6 +47,11 @@ void TFrmScheduleEditor::RunTest() {
 // The user's input is handled, and the controls follow the options it changed, as they do
 // when the application idles.
 void TFrmScheduleEditor::PumpDuringRun() {
+  // Every few milliseconds: often enough that Stop and the close box are handled at once,
+  // seldom enough that a fast run is not spent handling an empty event queue.
+  constexpr qint64 PumpInterval = 5;
+  if (FSincePump.isValid() && FSincePump.elapsed() < PumpInterval) return;
+  FSincePump.start();
   TOrbApplication::ProcessMessages();
   if (std::exchange(FOptionsChanged, false)) AppEventsIdle();
 }
