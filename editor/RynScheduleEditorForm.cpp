@@ -32,12 +32,6 @@ TFrmScheduleEditor::TFrmScheduleEditor(QWidget* parent)
   if (TOrbApplication* app = TOrbApplication::Instance()) {
     connect(app, &TOrbApplication::Idle, this, &TFrmScheduleEditor::AppEventsIdle);
   }
-  // The control states follow the check marks of the option buttons alone.
-  for (QAbstractButton* option : findChildren<QAbstractButton*>()) {
-    if (option->isCheckable()) {
-      connect(option, &QAbstractButton::toggled, this, &TFrmScheduleEditor::OptionToggled);
-    }
-  }
   FormCreate();
   WatchSettings();
 }
@@ -180,7 +174,6 @@ void TFrmScheduleEditor::KeepRandomBoundsApart() {
     Reading(ui->edFreqInterval1);
     SetUpperBoundAbove(StrToInt(lowerText));
   }
-  FReading = nullptr;
 }
 
 // The bounds are read only for a recurring schedule that occurs at random.

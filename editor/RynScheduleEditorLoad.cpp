@@ -31,10 +31,6 @@ int ItemOfMonth(std::uint32_t month) {
   return static_cast<int>(month) - 1;
 }
 
-[[noreturn]] void RaiseInvalidSettings() {
-  RaiseScheduleError(ryndsgnconsts::Translated(ryndsgnconsts::rseinvalidschedulesettingsfound));
-}
-
 }  // namespace
 
 void TFrmScheduleEditor::LoadFromSchedule(IOrbSchedule& schedule) {

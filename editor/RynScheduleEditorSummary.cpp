@@ -10,6 +10,7 @@
 
 #include "editor/RynScheduleEditorForm.h"
 #include "engine/OrbScheduleDescription.h"
+#include "toolkit/qt/OrbEdit.h"
 #include "ui_RynScheduleEditorForm.h"
 
 namespace orb {
@@ -20,13 +21,12 @@ namespace {
 constexpr int SummaryLines = 4;
 }  // namespace
 
-// Any edit of a setting makes the summary stale; the next idle time describes it again.
+// Any edit of a setting makes the summary stale; the next idle time describes it again. The
+// control states follow the check marks of the option buttons alone.
 void TFrmScheduleEditor::WatchSettings() {
   FSummarySchedule = CreateSchedule();
-  ui->lblSummary->setTextFormat(Qt::PlainText);
   ui->lblSummary->setMinimumHeight(SummaryLines * ui->lblSummary->fontMetrics().lineSpacing());
-  ui->lblSummary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+  for (TOrbEdit* edit : findChildren<TOrbEdit*>()) {
     connect(edit, &QLineEdit::textChanged, this, &TFrmScheduleEditor::SettingsChanged);
   }
   for (QComboBox* box : findChildren<QComboBox*>()) {
@@ -37,6 +37,7 @@ void TFrmScheduleEditor::WatchSettings() {
   }
   for (QAbstractButton* option : findChildren<QAbstractButton*>()) {
     if (option->isCheckable()) {
+      connect(option, &QAbstractButton::toggled, this, &TFrmScheduleEditor::OptionToggled);
       connect(option, &QAbstractButton::toggled, this, &TFrmScheduleEditor::SettingsChanged);
     }
   }
@@ -47,17 +48,17 @@ void TFrmScheduleEditor::WatchSettings() {
 // draw from the random generator the run is drawing from.
 void TFrmScheduleEditor::UpdateSummary() {
   if (FTestRunning || !std::exchange(FSummaryStale, false)) return;
-  std::string text;
+  QString text;
   try {
     SaveToSchedule(*FSummarySchedule);
     const TScheduleDescription description = DescribeSchedule(*FSummarySchedule);
-    text = description.Sentence;
-    if (!description.NeverFires.empty()) text += "\n" + description.NeverFires;
-  } catch (const std::exception& error) {
-    text = error.what();
+    text = QString::fromStdString(description.Sentence);
+    if (!description.NeverFires.empty())
+      text += QLatin1Char('\n') + QString::fromStdString(description.NeverFires);
+  } catch (...) {
+    text = TOrbApplication::ExceptionMessage(std::current_exception());
   }
-  FReading = nullptr;
-  ui->lblSummary->setText(QString::fromStdString(text));
+  ui->lblSummary->setText(text);
 }
 
 }  // namespace orb

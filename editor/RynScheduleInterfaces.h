@@ -6,13 +6,17 @@
 
 namespace orb {
 
+// Raises EOrbScheduleError "Invalid schedule settings found.".
+[[noreturn]] inline void RaiseInvalidSettings() {
+  RaiseScheduleError(ryndsgnconsts::Translated(ryndsgnconsts::rseinvalidschedulesettingsfound));
+}
+
 // Interface I of the schedule; a schedule that does not offer it has settings the dialog
 // cannot show or store, which raises EOrbScheduleError "Invalid schedule settings found.".
 template <class I>
 TIntfPtr<I> SubSchedule(IOrbSchedule& schedule) {
   TIntfPtr<I> found = Query<I>(&schedule);
-  if (!found)
-    RaiseScheduleError(ryndsgnconsts::Translated(ryndsgnconsts::rseinvalidschedulesettingsfound));
+  if (!found) RaiseInvalidSettings();
   return found;
 }
 

@@ -63,13 +63,14 @@ void TRynTestLog::DropOldestLines() {
   oldest.setPosition(firstKept.position(), QTextCursor::KeepAnchor);
   FDroppedCount += drop;
   oldest.insertText(
-      QString::fromStdString(Format(ryndsgnconsts::rsearlierlinesdropped.c_str(), FDroppedCount)) +
+      QString::fromStdString(Format(
+          ryndsgnconsts::Translated(ryndsgnconsts::rsearlierlinesdropped).c_str(), FDroppedCount)) +
       QLatin1Char('\n'));
 }
 
 void TRynTestLog::ShowCounting(std::uint32_t events) {
-  FMemo->setPlaceholderText(
-      QString::fromStdString(Format(ryndsgnconsts::rscountingmissed.c_str(), events)));
+  FMemo->setPlaceholderText(QString::fromStdString(
+      Format(ryndsgnconsts::Translated(ryndsgnconsts::rscountingmissed).c_str(), events)));
 }
 
 }  // namespace orb
