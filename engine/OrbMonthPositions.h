@@ -24,11 +24,15 @@ struct TMonthShape {
   int Last = 0;
 };
 
+// The shape of the month that begins on day number `firstDay` and has `days` days.
+constexpr TMonthShape MonthShapeAt(std::int64_t firstDay, int days) {
+  return {days, IsoWeekDay(firstDay), IsoWeekDay(firstDay + days - 1)};
+}
+
 constexpr TMonthShape MonthShape(std::int32_t year, int month) {
   const int days = DaysInCivilMonth(year, month);
   if (days == 0) return {};
-  const std::int64_t firstDay = CivilToDayNumber(year, month, 1);
-  return {days, IsoWeekDay(firstDay), IsoWeekDay(firstDay + days - 1)};
+  return MonthShapeAt(CivilToDayNumber(year, month, 1), days);
 }
 
 // A day of the month, or 0 when it falls outside.
@@ -45,11 +49,9 @@ constexpr std::int64_t StepsOf(int index) {
   return (index > 0 ? std::int64_t{index} : -std::int64_t{index}) - 1;
 }
 
-}  // namespace month_positions_detail
-
-constexpr int IndexedWeekDay(std::int32_t year, int month, int index) {
-  using namespace month_positions_detail;
-  const TMonthShape m = MonthShape(year, month);
+// The positions in a month of a known shape, for callers that already know its first day
+// and its length.
+constexpr int IndexedWeekDayIn(const TMonthShape& m, int index) {
   if (m.Days == 0 || index == 0) return 0;
   // Each further weekday is one day on, plus the weekend for every Friday passed.
   const std::int64_t steps = StepsOf(index);
@@ -63,9 +65,7 @@ constexpr int IndexedWeekDay(std::int32_t year, int month, int index) {
   return InMonth(m, last - steps - 2 * ((slot + steps) / 5));
 }
 
-constexpr int IndexedWeekendDay(std::int32_t year, int month, int index) {
-  using namespace month_positions_detail;
-  const TMonthShape m = MonthShape(year, month);
+constexpr int IndexedWeekendDayIn(const TMonthShape& m, int index) {
   if (m.Days == 0 || index == 0) return 0;
   // Weekend days come in pairs a week apart: Saturday, Sunday, Saturday + 7, Sunday + 7, ...
   const std::int64_t steps = StepsOf(index);
@@ -79,9 +79,7 @@ constexpr int IndexedWeekendDay(std::int32_t year, int month, int index) {
   return InMonth(m, last + (slot - steps) - 7 * (slot / 2) - slot % 2);
 }
 
-constexpr int IndexedDayOfWeek(std::int32_t year, int month, int dayOfWeek, int index) {
-  using namespace month_positions_detail;
-  const TMonthShape m = MonthShape(year, month);
+constexpr int IndexedDayOfWeekIn(const TMonthShape& m, int dayOfWeek, int index) {
   if (m.Days == 0 || index == 0 || dayOfWeek < 1 || dayOfWeek > 7) return 0;
   const std::int64_t steps = StepsOf(index);
   if (index > 0) {
@@ -91,6 +89,23 @@ constexpr int IndexedDayOfWeek(std::int32_t year, int month, int dayOfWeek, int 
   const int last =
       dayOfWeek <= m.Last ? m.Days - (m.Last - dayOfWeek) : m.Days - (7 - dayOfWeek + m.Last);
   return InMonth(m, last - steps * 7);
+}
+
+}  // namespace month_positions_detail
+
+constexpr int IndexedWeekDay(std::int32_t year, int month, int index) {
+  using namespace month_positions_detail;
+  return IndexedWeekDayIn(MonthShape(year, month), index);
+}
+
+constexpr int IndexedWeekendDay(std::int32_t year, int month, int index) {
+  using namespace month_positions_detail;
+  return IndexedWeekendDayIn(MonthShape(year, month), index);
+}
+
+constexpr int IndexedDayOfWeek(std::int32_t year, int month, int dayOfWeek, int index) {
+  using namespace month_positions_detail;
+  return IndexedDayOfWeekIn(MonthShape(year, month), dayOfWeek, index);
 }
 
 // The first and the last of each kind of day: the indexed position with Index 1 and -1.

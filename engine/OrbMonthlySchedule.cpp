@@ -27,21 +27,23 @@ int PickCalendarDay(std::int32_t index, int length) {
 
 template <class Settings>
 int TOrbMonthDaySchedule<Settings>::ComputeMonthDay(std::int32_t year, int month) const {
-  return ScheduledDayIn(year, month, DaysInCivilMonth(year, month));
+  return ScheduledDayIn(month_positions_detail::MonthShape(year, month));
 }
 
 template <class Settings>
-inline int TOrbMonthDaySchedule<Settings>::ScheduledDayIn(std::int32_t year, int month,
-                                                          int days) const {
+inline int TOrbMonthDaySchedule<Settings>::ScheduledDayIn(
+    const month_positions_detail::TMonthShape& month) const {
+  using namespace month_positions_detail;
+  const int days = month.Days;
   const std::int32_t n = FIndexValue;
   using K = TScheduleIndexKind;
   switch (FIndexKind) {
     case K::sikDay:
       return PickCalendarDay(n, days);
     case K::sikWeekDay:
-      return PickIndexed(n, [&](int i) { return IndexedWeekDay(year, month, i); });
+      return PickIndexed(n, [&](int i) { return IndexedWeekDayIn(month, i); });
     case K::sikWeekendDay:
-      return PickIndexed(n, [&](int i) { return IndexedWeekendDay(year, month, i); });
+      return PickIndexed(n, [&](int i) { return IndexedWeekendDayIn(month, i); });
     case K::sikMonday:
     case K::sikTuesday:
     case K::sikWednesday:
@@ -50,7 +52,7 @@ inline int TOrbMonthDaySchedule<Settings>::ScheduledDayIn(std::int32_t year, int
     case K::sikSaturday:
     case K::sikSunday: {
       const int dayOfWeek = static_cast<int>(FIndexKind) - 3;
-      return PickIndexed(n, [&](int i) { return IndexedDayOfWeek(year, month, dayOfWeek, i); });
+      return PickIndexed(n, [&](int i) { return IndexedDayOfWeekIn(month, dayOfWeek, i); });
     }
     case K::sikNone:
     default:
@@ -103,7 +105,8 @@ std::int64_t TOrbMonthDaySchedule<Settings>::ScheduledDayNumber(std::int64_t mon
     FLastScheduled = {FIndexKind, FIndexValue, FDay, 0};
     FLastScheduled.DayNumber =
         FLastMonth.FirstDay +
-        ScheduledDayIn(static_cast<std::int32_t>(year), month, FLastMonth.Days) - 1;
+        ScheduledDayIn(month_positions_detail::MonthShapeAt(FLastMonth.FirstDay, FLastMonth.Days)) -
+        1;
   }
   return FLastScheduled.DayNumber;
 }

@@ -65,7 +65,7 @@ class TOrbMonthDaySchedule : public TOrbScheduleAggregate, public TAggregatedObj
     return ScheduledDayNumber(period);
   }
   // The scheduled day of a month of `days` days.
-  int ScheduledDayIn(std::int32_t year, int month, int days) const;
+  int ScheduledDayIn(const month_positions_detail::TMonthShape& month) const;
   // The day number of the scheduled day of the month `monthCount` (see MonthCount); the
   // month's year must lie within the calendar.
   std::int64_t ScheduledDayNumber(std::int64_t monthCount) const;
