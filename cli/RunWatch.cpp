@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -97,6 +98,9 @@ void TRunWatch::Computing(const char* doing) {
 
 void TRunWatch::Watch() {
   pollfd wake{FWake[0], POLLIN, 0};
+  // The watch notes the time of a step when it sees one: the run does not read the clock.
+  std::uint64_t seenSteps = 0;
+  std::int64_t stepSince = 0;
   for (;;) {
     if (const int signal = gSignal.load()) EndBySignal(signal);
     if (FStop.load()) return;
@@ -108,7 +112,12 @@ void TRunWatch::Watch() {
       std::this_thread::sleep_for(std::chrono::milliseconds(TickMilliseconds));
     }
     const char* doing = FDoing.load(std::memory_order_acquire);
-    const std::int64_t busy = SteadyNow() - FSince.load(std::memory_order_relaxed);
+    const std::int64_t now = SteadyNow();
+    if (const std::uint64_t steps = FSteps.load(std::memory_order_relaxed); steps != seenSteps) {
+      seenSteps = steps;
+      stepSince = now;
+    }
+    const std::int64_t busy = now - std::max(FSince.load(std::memory_order_relaxed), stepSince);
     if (doing && busy > NanosPerSecond) ShowProgress(doing, busy / NanosPerSecond);
   }
 }

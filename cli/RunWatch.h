@@ -31,8 +31,12 @@ class TRunWatch {
 
   // The run computes from now on what `doing` (a text that outlives the watch) says.
   void Computing(const char* doing);
-  // The run computes nothing now.
-  void Idle() { Computing(nullptr); }
+  // The run has finished one more step of what it computes, and goes on with the next one:
+  // cheap enough for every event.
+  void Stepped() noexcept {
+    FSteps.fetch_add(1, std::memory_order_relaxed);
+    if (FShown.load(std::memory_order_acquire)) ClearProgress();
+  }
 
  private:
   void Watch();
@@ -46,7 +50,8 @@ class TRunWatch {
   int FWake[2] = {-1, -1};  // the self-pipe: the handlers and the destructor write to [1]
   struct sigaction FFormer[3] = {};
   std::atomic<const char*> FDoing{nullptr};
-  std::atomic<std::int64_t> FSince{0};  // steady-clock nanoseconds when FDoing was set
+  std::atomic<std::int64_t> FSince{0};   // steady-clock nanoseconds when FDoing was set
+  std::atomic<std::uint64_t> FSteps{0};  // steps told by Stepped
   std::atomic<bool> FStop{false};
   std::atomic<bool> FShown{false};  // a progress line waits on the terminal
   std::mutex FProgress;             // writing and clearing that line

@@ -1,6 +1,8 @@
 // Printing the test run of a schedule.
 #include "cli/ScheduleRun.h"
 
+#include <utility>
+
 #include "cli/RunWatch.h"
 #include "engine/OrbScheduleTestRun.h"
 
@@ -27,18 +29,22 @@ TRunOutcome PrintScheduleRun(IOrbSchedule& schedule, const TRunSettings& setting
   const auto computing = [watch](const char* doing) {
     if (watch) watch->Computing(doing);
   };
+  bool nextSteps = false;  // past the first event: each further one is the same kind of step
   TScheduleTestHooks hooks{
       [&](std::string_view line) {
         // The event just logged is the schedule's last one.
-        const std::string formatted =
+        const bool added =
             settings.Format == TOutputFormat::Text
-                ? std::string(line)
-                : FormatEventLine(settings.Format, schedule, schedule.LastTriggered());
-        if (out.Add(formatted))
+                ? out.Add(line)
+                : out.Add(FormatEventLine(settings.Format, schedule, schedule.LastTriggered()));
+        if (added)
           ++outcome.Lines;
         else
           outcome.WriteError = out.Error();
-        computing(NextStep);
+        if (!std::exchange(nextSteps, true))
+          computing(NextStep);
+        else if (watch)
+          watch->Stepped();
       },
       keepRunning,
       [] {},
