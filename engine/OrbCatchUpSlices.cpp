@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdint>
 
+#include "toolkit/CivilCalendar.h"
+
 namespace orb {
 
 namespace {
@@ -19,13 +21,9 @@ std::int64_t Milliseconds(const TTimeStamp& stamp) {
 TTimeStamp SliceEnd(const TTimeStamp& from, std::int64_t span, const TTimeStamp& limit) {
   const std::int64_t end = Milliseconds(from) + span;
   if (end >= Milliseconds(limit)) return limit;
-  std::int64_t date = end / MSecsPerDay;
-  std::int64_t time = end % MSecsPerDay;
-  if (time < 0) {
-    time += MSecsPerDay;
-    --date;
-  }
-  return {static_cast<std::int32_t>(time), static_cast<std::int32_t>(date)};
+  const TDayMoment moment = CarryWholeDays(0, end);
+  return {static_cast<std::int32_t>(moment.Milliseconds),
+          static_cast<std::int32_t>(moment.DayNumber)};
 }
 
 }  // namespace

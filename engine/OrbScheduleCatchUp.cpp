@@ -10,12 +10,6 @@ namespace orb {
 
 namespace {
 
-// A count that wraps around like the machine's 32-bit register, moved on by `delta`.
-std::int32_t Advanced(std::int32_t count, std::int64_t delta) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(count) +
-                                   static_cast<std::uint32_t>(delta));
-}
-
 // How often a count can still grow before it equals the end count: never, when the end count
 // lies above every value of a signed count.
 constexpr std::int64_t Unlimited = std::numeric_limits<std::int64_t>::max();
@@ -75,11 +69,12 @@ void TOrbSchedule::SkipMissedEvents(TTimeStamp stamp) {
   const std::int64_t perDay = times.GridEventsPerDay();
   const std::int64_t upToLast = times.GridEventsUpTo(last.Time);
   const std::int64_t restOfDay = perDay - upToLast;
-  std::int64_t events = times.GridEventsUpTo(untilTime) - upToLast;
+  const std::int64_t upToUntil = times.GridEventsUpTo(untilTime);
+  std::int64_t events = upToUntil - upToLast;
   if (untilDate > last.Date) {
     const auto until = static_cast<std::int32_t>(untilDate);
     events = restOfDay + kind->CountValidDays(last.Date + 1, until - 1) * perDay +
-             kind->CountValidDays(until, until) * times.GridEventsUpTo(untilTime);
+             kind->CountValidDays(until, until) * upToUntil;
   }
   events = SkippableEvents(events, restOfDay, perDay);
   if (events <= 0) return;
@@ -92,8 +87,8 @@ void TOrbSchedule::SkipMissedEvents(TTimeStamp stamp) {
     newDays = (later - 1) / perDay + 1;
     to = {times.GridTime((later - 1) % perDay), kind->ValidDayAfter(last.Date, newDays)};
   }
-  FTriggerCount = Advanced(FTriggerCount, events);
-  FDayCount = Advanced(FDayCount, newDays);
+  FTriggerCount = WrappingAdd(FTriggerCount, events);
+  FDayCount = WrappingAdd(FDayCount, newDays);
   FLastTriggered = to;
 }
 

@@ -16,10 +16,6 @@ namespace {
 
 using TStrings = TDescriptionStrings;
 
-std::string Number(std::int64_t value) {
-  return std::to_string(value);
-}
-
 std::string Capitalised(std::string text) {
   if (!text.empty() && text.front() >= 'a' && text.front() <= 'z')
     text.front() = static_cast<char>(text.front() - 'a' + 'A');
@@ -47,7 +43,7 @@ std::string Ordinal(std::int64_t n, const TStrings& s) {
                                : ones == 2              ? s.OrdinalNd
                                : ones == 3              ? s.OrdinalRd
                                                         : s.OrdinalTh;
-  return FillDescription(pattern, {Number(n)});
+  return FillDescription(pattern, {IntToStr(n)});
 }
 
 // How many days of an index kind a month has at least and at most.
@@ -99,11 +95,11 @@ std::string MonthDayText(TScheduleIndexKind kind, std::int64_t index, std::uint3
   const TDaySupply supply = Supply(kind, month);
   if (kind == TScheduleIndexKind::sikNone) {
     if (day >= supply.Most) return s.LastDayOfMonth;
-    if (day > supply.Fewest) return FillDescription(s.DayOfMonthOrLast, {Number(day)});
-    return FillDescription(s.DayOfMonth, {Number(day)});
+    if (day > supply.Fewest) return FillDescription(s.DayOfMonthOrLast, {IntToStr(day)});
+    return FillDescription(s.DayOfMonth, {IntToStr(day)});
   }
   if (kind > TScheduleIndexKind::sikSunday)
-    return FillDescription(s.UnknownIndexKind, {Number(static_cast<int>(kind))});
+    return FillDescription(s.UnknownIndexKind, {IntToStr(static_cast<int>(kind))});
   const std::string noun = IndexNoun(kind, s);
   const std::int64_t count = index < 0 ? -index : index;
   if (count >= supply.Most)
@@ -117,7 +113,7 @@ std::string MonthDayText(TScheduleIndexKind kind, std::int64_t index, std::uint3
 std::string IntervalText(std::uint32_t interval, const std::string& one, const std::string& many,
                          const std::string& what) {
   if (interval == 1) return FillDescription(one, {what});
-  return FillDescription(many, {Number(interval), what});
+  return FillDescription(many, {IntToStr(interval), what});
 }
 
 std::string DaysText(IOrbSchedule& schedule, const TStrings& s) {
@@ -150,12 +146,12 @@ std::string DaysText(IOrbSchedule& schedule, const TStrings& s) {
       const std::string day = MonthDayText(kind, index, yearly->Day(), month, s);
       const std::string& monthName = s.MonthNames[(month - 1) % 12];
       if (yearly->Interval() == 1) return FillDescription(s.EveryYearOn, {day, monthName});
-      return FillDescription(s.EveryNYearsOn, {Number(yearly->Interval()), day, monthName});
+      return FillDescription(s.EveryNYearsOn, {IntToStr(yearly->Interval()), day, monthName});
     }
     default:
       break;
   }
-  return FillDescription(s.UnknownKind, {Number(static_cast<int>(schedule.RecurringType()))});
+  return FillDescription(s.UnknownKind, {IntToStr(static_cast<int>(schedule.RecurringType()))});
 }
 
 // A duration that is exactly one unit, as "hour" (every hour); empty otherwise.
@@ -190,10 +186,10 @@ std::string EndText(IOrbSchedule& schedule, const TStrings& s) {
     case TScheduleEndKind::sekDate:
       return FillDescription(s.Until, {DescriptionStampText(schedule.EndDate())});
     case TScheduleEndKind::sekTriggerCount:
-      return count == 1 ? s.ForOneEvent : FillDescription(s.ForEvents, {Number(count)});
+      return count == 1 ? s.ForOneEvent : FillDescription(s.ForEvents, {IntToStr(count)});
     case TScheduleEndKind::sekDayCount:
       if (count == 0) return s.DayCountZero;
-      return count == 1 ? s.ForOneDay : FillDescription(s.ForDays, {Number(count)});
+      return count == 1 ? s.ForOneDay : FillDescription(s.ForDays, {IntToStr(count)});
     default:
       return {};
   }
@@ -248,7 +244,7 @@ bool DrawsAtRandom(IOrbSchedule& schedule) {
 std::string NeverFiresText(IOrbSchedule& schedule, const TStrings& s) {
   if (!KnownKind(schedule.RecurringType()))
     return FillDescription(s.NeverUnknownKind,
-                           {Number(static_cast<int>(schedule.RecurringType()))});
+                           {IntToStr(static_cast<int>(schedule.RecurringType()))});
   const TScheduleEndKind end = schedule.EndType();
   if (end == TScheduleEndKind::sekTriggerCount && schedule.EndCount() == 0)
     return s.NeverEventCountZero;
@@ -295,11 +291,10 @@ TTimeStamp FirstEventFromStart(IOrbSchedule& schedule) {
 }
 
 std::string DescriptionTimeText(std::int64_t msecs) {
-  const std::int64_t h = msecs / 3'600'000, m = msecs / 60'000 % 60, sec = msecs / 1000 % 60;
-  const std::int64_t ms = msecs % 1000;
-  std::string text = Format("%02lld:%02lld", static_cast<long long>(h), static_cast<long long>(m));
-  if (sec != 0 || ms != 0) text += Format(":%02lld", static_cast<long long>(sec));
-  if (ms != 0) text += Format(".%03lld", static_cast<long long>(ms));
+  const TClockParts c = SplitMilliseconds(msecs);
+  std::string text = Format("%02lld:%02d", static_cast<long long>(c.Hours), c.Minutes);
+  if (c.Seconds != 0 || c.Milliseconds != 0) text += Format(":%02d", c.Seconds);
+  if (c.Milliseconds != 0) text += Format(".%03d", c.Milliseconds);
   return text;
 }
 
@@ -312,21 +307,22 @@ std::string DescriptionStampText(const TTimeStamp& stamp) {
 
 std::string DescriptionDurationText(std::int64_t msecs) {
   const TStrings& s = DescriptionStrings();
+  const TClockParts c = SplitMilliseconds(msecs);
   const struct {
     std::int64_t Value;
     const std::string& One;
     const std::string& Many;
   } parts[] = {
-      {msecs / 3'600'000, s.HourCount1, s.Hours},
-      {msecs / 60'000 % 60, s.MinuteCount1, s.Minutes},
-      {msecs / 1000 % 60, s.SecondCount1, s.Seconds},
-      {msecs % 1000, s.MillisecondCount1, s.Milliseconds},
+      {c.Hours, s.HourCount1, s.Hours},
+      {c.Minutes, s.MinuteCount1, s.Minutes},
+      {c.Seconds, s.SecondCount1, s.Seconds},
+      {c.Milliseconds, s.MillisecondCount1, s.Milliseconds},
   };
   std::string text;
   for (const auto& part : parts) {
     if (part.Value == 0) continue;
     if (!text.empty()) text += s.DurationSeparator;
-    text += part.Value == 1 ? part.One : FillDescription(part.Many, {Number(part.Value)});
+    text += part.Value == 1 ? part.One : FillDescription(part.Many, {IntToStr(part.Value)});
   }
   return text.empty() ? FillDescription(s.Milliseconds, {"0"}) : text;
 }

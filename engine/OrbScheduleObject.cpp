@@ -5,12 +5,6 @@ namespace orb {
 
 namespace {
 
-// Counters and times wrap around like the machine's 32-bit registers instead of overflowing.
-std::int32_t Plus(std::int32_t value, std::int32_t delta) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) +
-                                   static_cast<std::uint32_t>(delta));
-}
-
 // A count reached exactly; a count already past the end does not end the schedule.
 bool CountReached(std::int32_t count, std::uint32_t endCount) {
   return static_cast<std::int64_t>(count) == static_cast<std::int64_t>(endCount);
@@ -71,7 +65,7 @@ template <class Kind>
   // A search from before the start day begins just before the start.
   TTimeStamp cur = after;
   if (after.Date == 0 || after.Date < FStartDate.Date)
-    cur = {Plus(FStartDate.Time, -1), FStartDate.Date};
+    cur = {WrappingAdd(FStartDate.Time, -1), FStartDate.Date};
 
   TTimeStamp result = NullTimeStamp();
   switch (FRecurringType) {
@@ -117,19 +111,15 @@ template <class Kind>
       break;
   }
 
-  FTriggerCount = Plus(FTriggerCount, 1);
-  if (newDay || FDayCount == 0) FDayCount = Plus(FDayCount, 1);
+  FTriggerCount = WrappingAdd(FTriggerCount, 1);
+  if (newDay || FDayCount == 0) FDayCount = WrappingAdd(FDayCount, 1);
   FLastTriggered = result;
   return result;
 }
 
 TTimeStamp TOrbSchedule::NextEventAfter(TTimeStamp stamp, bool countMissedEvents) {
-  if (!countMissedEvents) return NextEventOnce(stamp);
+  if (!countMissedEvents) return ComputeNextEvent(stamp);
   return NextEventCountingMissed(stamp);
-}
-
-TTimeStamp TOrbSchedule::NextEventOnce(TTimeStamp after) {
-  return ComputeNextEvent(after);
 }
 
 // Every event from LastTriggered up to the first one at or after `stamp` is accepted in turn:

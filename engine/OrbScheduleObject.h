@@ -13,6 +13,13 @@
 
 namespace orb {
 
+// A count or a time that wraps around like the machine's 32-bit register instead of
+// overflowing, moved on by `delta`.
+constexpr std::int32_t WrappingAdd(std::int32_t value, std::int64_t delta) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) +
+                                   static_cast<std::uint32_t>(delta));
+}
+
 class TOrbSchedule final : public TInterfacedObject<IOrbSchedule> {
  public:
   // One-shot, never ending, starting now cut to whole seconds.
@@ -51,7 +58,6 @@ class TOrbSchedule final : public TInterfacedObject<IOrbSchedule> {
   // The next event after `after`; the only operation that changes the run state.
   TTimeStamp ComputeNextEvent(TTimeStamp after);
   // NextEventAfter without and with the missed events counted.
-  TTimeStamp NextEventOnce(TTimeStamp after);
   TTimeStamp NextEventCountingMissed(TTimeStamp stamp);
   // The sub-object of the recurring kind in force; null for a one-shot schedule or a kind
   // outside the enumeration.
