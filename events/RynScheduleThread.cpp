@@ -6,6 +6,7 @@
 
 #include "events/RynEventCollection.h"
 #include "events/RynEventCollectionItem.h"
+#include "toolkit/CivilCalendar.h"
 #include "toolkit/DateUtils.h"
 
 namespace orb {
@@ -37,11 +38,11 @@ std::int64_t MillisecondsBetween(const TTimeStamp& from, const TTimeStamp& to) {
   return (std::int64_t{to.Date} - from.Date) * MSecsPerDay + (std::int64_t{to.Time} - from.Time);
 }
 
-// `ms` (less than a day) after a valid stamp.
+// `ms` after a valid stamp.
 TTimeStamp Later(const TTimeStamp& stamp, std::int32_t ms) {
-  const std::int32_t time = stamp.Time + ms;
-  if (time < MSecsPerDay) return {time, stamp.Date};
-  return {time - MSecsPerDay, stamp.Date + 1};
+  const TDayMoment moment = CarryWholeDays(stamp.Date, std::int64_t{stamp.Time} + ms);
+  return {static_cast<std::int32_t>(moment.Milliseconds),
+          static_cast<std::int32_t>(moment.DayNumber)};
 }
 
 }  // namespace
@@ -55,7 +56,7 @@ TScheduleThread::TScheduleThread()
 
 TScheduleThread::~TScheduleThread() {
   TerminateAndWait();
-  if (FGuard && FOwners) {
+  {  // the owners and items let go under the lock; the lock itself after it is released
     std::lock_guard lock(*FGuard);
     FOwners.reset();
     for (auto& [item, life] : FLives) life->Item = nullptr;

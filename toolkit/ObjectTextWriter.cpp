@@ -46,33 +46,20 @@ void AddUtf8(TQuotedText& q, std::string_view s) {
   std::size_t i = 0;
   while (i < s.size()) {
     const auto b = static_cast<std::uint8_t>(s[i]);
-    std::size_t len = b < 0x80         ? 1
-                      : (b >> 5) == 6  ? 2
-                      : (b >> 4) == 14 ? 3
-                      : (b >> 3) == 30 ? 4
-                                       : 0;
-    std::uint32_t cp = len == 1 ? b : len == 2 ? b & 0x1F : len == 3 ? b & 0x0F : b & 0x07;
-    bool valid = len != 0 && i + len <= s.size();
-    for (std::size_t k = 1; valid && k < len; ++k) {
-      const auto c = static_cast<std::uint8_t>(s[i + k]);
-      valid = (c & 0xC0) == 0x80;
-      cp = (cp << 6) | (c & 0x3F);
-    }
-    static constexpr std::uint32_t minimum[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (valid) valid = cp >= minimum[len] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
-    if (!valid) {
+    const TUtf8Char c = b < 0x80 ? TUtf8Char{b, 1} : DecodeUtf8(s.substr(i));
+    if (c.Length == 0) {
       q.Add(b);
       ++i;
       continue;
     }
-    if (cp > 0xFFFF) {
+    if (c.CodePoint > 0xFFFF) {
       // As UTF-16, which the parser reads back as the same character.
-      q.Add(0xD800 + ((cp - 0x10000) >> 10));
-      q.Add(0xDC00 + ((cp - 0x10000) & 0x3FF));
+      q.Add(0xD800 + ((c.CodePoint - 0x10000) >> 10));
+      q.Add(0xDC00 + ((c.CodePoint - 0x10000) & 0x3FF));
     } else {
-      q.Add(cp);
+      q.Add(c.CodePoint);
     }
-    i += len;
+    i += c.Length;
   }
 }
 

@@ -35,14 +35,6 @@ TOrbFiringReceiver::~TOrbFiringReceiver() {
   FGate->Receiver = nullptr;
 }
 
-void TOrbFiringReceiver::ReportFiring(const std::string& name, TDateTime moment) {
-  Reporter()(name, moment);
-}
-
-void TOrbFiringReceiver::Post(std::function<void()> work) {
-  Poster()(std::move(work));
-}
-
 TOrbFiringReceiver::TReporter TOrbFiringReceiver::Reporter() const {
   return [gate = FGate](const std::string& name, TDateTime moment) {
     const QString text = QString::fromStdString(name);

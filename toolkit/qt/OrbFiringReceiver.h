@@ -26,12 +26,9 @@ class TOrbFiringReceiver : public QObject {
   explicit TOrbFiringReceiver(QObject* parent = nullptr);
   ~TOrbFiringReceiver() override;
 
-  // From any thread: `fired` is emitted on the receiver's thread with the name and moment.
-  void ReportFiring(const std::string& name, TDateTime moment);
-  // From any thread: `work` runs on the receiver's thread; an error it raises gets the
-  // application's standard error report.
-  void Post(std::function<void()> work);
-
+  // Callable from any thread, also after the receiver is gone: the reporter has `fired`
+  // emitted on the receiver's thread with the name and moment; the poster runs the work there,
+  // an error it raises getting the application's standard error report.
   TReporter Reporter() const;
   TPoster Poster() const;
 
