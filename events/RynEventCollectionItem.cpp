@@ -83,6 +83,14 @@ void TRynEventCollectionItem::RestoreRunState(const TTimeStamp& plannedStamp,
                                               const TEventScheduleRecord& settings) {
   TScheduleLock lock;
   ApplyScheduleRecord(*Schedule(), settings);
+  SetRunState(plannedStamp, triggerCount, dayCount, snoozeStamp, snoozeSpan);
+}
+
+// Under the lock: the counters and the stamps, a plan already past (or none) replaced by the
+// schedule's next event after now.
+void TRynEventCollectionItem::SetRunState(const TTimeStamp& plannedStamp, std::int32_t triggerCount,
+                                          std::int32_t dayCount, const TTimeStamp& snoozeStamp,
+                                          const TEventSnoozeSpan& snoozeSpan) {
   Schedule()->RestoreState(plannedStamp, triggerCount, dayCount);
   FPlannedStamp = plannedStamp;
   FSnoozeStamp = snoozeStamp;
@@ -106,14 +114,8 @@ void TRynEventCollectionItem::StoreRunState(TTimeStamp& plannedStamp, std::int32
 }
 
 void TRynEventCollectionItem::Plan(const TTimeStamp& planned, const TTimeStamp& snooze) {
-  TTimeStamp storedPlan;
-  TTimeStamp storedSnooze;
-  std::int32_t triggerCount = 0;
-  std::int32_t dayCount = 0;
-  TEventSnoozeSpan span{};
-  TEventScheduleRecord settings{};
-  StoreRunState(storedPlan, triggerCount, dayCount, storedSnooze, span, settings);
-  RestoreRunState(planned, triggerCount, dayCount, snooze, span, settings);
+  TScheduleLock lock;
+  SetRunState(planned, Schedule()->TriggerCount(), Schedule()->DayCount(), snooze, FSnoozeSpan);
 }
 
 std::string TRynEventCollectionItem::DefaultName(TCollection* collection) const {

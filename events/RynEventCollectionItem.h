@@ -78,7 +78,7 @@ class TRynEventCollectionItem : public TRynEventItemValues {
                                const TEventSnoozeSpan& snoozeSpan,
                                const TEventScheduleRecord& settings);
   // Plans the item at `planned` with `snooze` pending, keeping its schedule's settings and
-  // counters and its snooze span: RestoreRunState with what StoreRunState hands out.
+  // counters and its snooze span, as RestoreRunState with what StoreRunState hands out would.
   void Plan(const TTimeStamp& planned, const TTimeStamp& snooze = NullTimeStamp());
   // Hands out the same values; `settings` is filled in place (fields the schedule's kind
   // does not use keep what the caller put there).
@@ -89,6 +89,8 @@ class TRynEventCollectionItem : public TRynEventItemValues {
  private:
   std::string DefaultName(TCollection* collection) const;
   void SettleState();
+  void SetRunState(const TTimeStamp& plannedStamp, std::int32_t triggerCount, std::int32_t dayCount,
+                   const TTimeStamp& snoozeStamp, const TEventSnoozeSpan& snoozeSpan);
   void Replan();
 
   TEventRunState FState = TEventRunState::ersUnscheduled;
