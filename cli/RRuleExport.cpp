@@ -14,7 +14,8 @@
 #include "cli/CommandError.h"
 #include "cli/RRuleVocabulary.h"
 #include "engine/OrbScheduleDescription.h"
-#include "engine/OrbScheduleTestRun.h"
+#include "engine/OrbTimeStamp.h"
+#include "toolkit/CivilCalendar.h"
 #include "toolkit/SysUtils.h"
 
 namespace orb {
@@ -228,9 +229,9 @@ std::string EndPart(IOrbSchedule& schedule, std::size_t timesPerDay) {
       // The events lie on whole seconds, so the end's milliseconds decide nothing; whole days
       // held in its time (a stored 25:00) move into its date.
       const TTimeStamp stored = schedule.EndDate();
-      const std::int64_t seconds = (std::int64_t{stored.Date} * MSecsPerDay + stored.Time) / 1000;
-      const TTimeStamp end{static_cast<std::int32_t>(seconds % 86'400 * 1000),
-                           static_cast<std::int32_t>(seconds / 86'400)};
+      const TDayMoment moment = CarryWholeDays(stored.Date, stored.Time);
+      const TTimeStamp end{static_cast<std::int32_t>(moment.Milliseconds / 1000 * 1000),
+                           static_cast<std::int32_t>(moment.DayNumber)};
       return ";UNTIL=" + RRuleStampText(end);
     }
     case TScheduleEndKind::sekTriggerCount:
@@ -258,22 +259,26 @@ std::string RRuleStampText(const TTimeStamp& stamp) {
   if (stamp.Time % 1000 != 0)
     Refuse("the moment " + DescriptionStampText(stamp) +
            " has milliseconds; RRULE times are whole seconds");
-  const TCivilDate date = DayNumberToCivil(stamp.Date);
-  if (date.Year < 1 || date.Year > 9999)
-    Refuse("the year " + std::to_string(date.Year) + " has no four-digit RRULE form");
-  const TStampTimeParts time = SplitStampTime(stamp);
-  return Format("%.4lld%.2d%.2dT%.2u%.2u%.2u", static_cast<long long>(date.Year), date.Month,
-                date.Day, unsigned{time.Hours}, unsigned{time.Minutes}, unsigned{time.Seconds});
+  const TStampMoment moment = StampMoment(stamp);
+  const TCivilDate& date = moment.Date;
+  if (stamp.Date < 1 || date.Year > 9999)
+    Refuse("the year " + std::to_string(DayNumberToCivil(stamp.Date).Year) +
+           " has no four-digit RRULE form");
+  const TClockParts& time = moment.Clock;
+  return Format("%.4lld%.2d%.2dT%.2lld%.2d%.2d", static_cast<long long>(date.Year), date.Month,
+                date.Day, static_cast<long long>(time.Hours), time.Minutes, time.Seconds);
 }
 
 TRRule ScheduleToRRule(IOrbSchedule& schedule) {
   if (const std::string never = DescribeSchedule(schedule).NeverFires; !never.empty())
     Refuse("a schedule without events has no RRULE form: " + never);
-  if (schedule.RecurringType() == TScheduleRecurringKind::srkOneShot)
-    return {RRuleStampText(FirstEventFromStart(schedule)), "FREQ=DAILY;COUNT=1"};
-  const TDayTimes times = DayTimes(schedule);
-  const std::size_t perDay = times.Seconds.size();
-  std::string rule = DayParts(schedule, perDay) + TimeParts(times) + EndPart(schedule, perDay);
+  std::string rule = "FREQ=DAILY;COUNT=1";
+  if (schedule.RecurringType() != TScheduleRecurringKind::srkOneShot) {
+    const TDayTimes times = DayTimes(schedule);
+    const std::size_t perDay = times.Seconds.size();
+    rule = DayParts(schedule, perDay) + TimeParts(times) + EndPart(schedule, perDay);
+  }
+  // The first event is searched after the rule's parts, each of which may refuse first.
   return {RRuleStampText(FirstEventFromStart(schedule)), std::move(rule)};
 }
 

@@ -17,7 +17,8 @@
 #include "cli/RRuleExport.h"
 #include "cli/RRuleVocabulary.h"
 #include "engine/OrbScheduleDescription.h"
-#include "toolkit/DateUtils.h"
+#include "toolkit/CivilCalendar.h"
+#include "toolkit/SysUtils.h"
 
 namespace orb {
 
@@ -29,7 +30,7 @@ namespace {
 
 std::string Upper(std::string_view text) {
   std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : upper) c = AsciiUpper(c);
   return upper;
 }
 
@@ -87,8 +88,8 @@ TTimeStamp StampFromText(std::string_view part, std::string_view text) {
   const int minute = field(11, 2, 0, 59), second = field(13, 2, 0, 59);
   if (day > DaysInCivilMonth(year, month))
     Refuse(std::string(part) + " " + std::string(text) + " is no date of the calendar");
-  TTimeStamp stamp = DateTimeToTimeStamp(
-      EncodeDate(year, static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(day)));
+  TTimeStamp stamp;
+  stamp.Date = static_cast<std::int32_t>(CivilToDayNumber(year, month, day));
   stamp.Time = ((hour * 60 + minute) * 60 + second) * 1000;
   return stamp;
 }

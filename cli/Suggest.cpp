@@ -2,16 +2,14 @@
 #include "cli/Suggest.h"
 
 #include <algorithm>
-#include <cctype>
+#include <optional>
 #include <vector>
+
+#include "toolkit/SysUtils.h"
 
 namespace orb {
 
 namespace {
-
-char Folded(char c) {
-  return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-}
 
 // Insertions, deletions, replacements and swaps of neighbours (optimal string alignment).
 std::size_t EditDistance(std::string_view a, std::string_view b) {
@@ -21,18 +19,18 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
   for (std::size_t j = 0; j <= m; ++j) d[0][j] = j;
   for (std::size_t i = 1; i <= n; ++i) {
     for (std::size_t j = 1; j <= m; ++j) {
-      const std::size_t cost = Folded(a[i - 1]) == Folded(b[j - 1]) ? 0 : 1;
+      const std::size_t cost = AsciiLower(a[i - 1]) == AsciiLower(b[j - 1]) ? 0 : 1;
       d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
-      if (i > 1 && j > 1 && Folded(a[i - 1]) == Folded(b[j - 2]) &&
-          Folded(a[i - 2]) == Folded(b[j - 1]))
+      if (i > 1 && j > 1 && AsciiLower(a[i - 1]) == AsciiLower(b[j - 2]) &&
+          AsciiLower(a[i - 2]) == AsciiLower(b[j - 1]))
         d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
     }
   }
   return d[n][m];
 }
 
-}  // namespace
-
+// The name of `names` closest to `typed` (letter case aside, a swap of two neighbours
+// counting as one edit), when it is close enough to be what was meant.
 std::optional<std::string_view> NearestName(std::string_view typed,
                                             std::span<const std::string_view> names) {
   // Names are short; a mistyped one is long enough to compare only up to this length.
@@ -51,6 +49,8 @@ std::optional<std::string_view> NearestName(std::string_view typed,
   if (!best || bestDistance > std::max<std::size_t>(1, best->size() / 4)) return std::nullopt;
   return best;
 }
+
+}  // namespace
 
 std::string DidYouMean(std::string_view typed, std::span<const std::string_view> names) {
   const std::optional<std::string_view> nearest = NearestName(typed, names);

@@ -11,7 +11,7 @@
 #include "cli/Suggest.h"
 #include "events/RynScheduleStampText.h"
 #include "events/RynScheduleValues.h"
-#include "toolkit/DateUtils.h"
+#include "toolkit/CivilCalendar.h"
 #include "toolkit/Exceptions.h"
 #include "toolkit/SysUtils.h"
 
@@ -106,9 +106,9 @@ TTimeStamp ParseTypedStamp(std::string_view quoted) {
   if (day < 1 || day > days)
     Bad(quoted, Format("has the day %lld, which is not 1 .. %d of that month",
                        static_cast<long long>(day), days));
-  TTimeStamp stamp = DateTimeToTimeStamp(EncodeDate(static_cast<std::int32_t>(year),
-                                                    static_cast<std::uint16_t>(month),
-                                                    static_cast<std::uint16_t>(day)));
+  TTimeStamp stamp;
+  stamp.Date = static_cast<std::int32_t>(
+      CivilToDayNumber(year, static_cast<int>(month), static_cast<int>(day)));
   stamp.Time = static_cast<std::int32_t>(*time);
   return stamp;
 }
@@ -124,7 +124,7 @@ std::optional<std::int64_t> PlainInteger(std::string_view text) {
     return StrToInt64(text);
   const std::string_view digits = text.starts_with('+') ? text.substr(1) : text;
   if (!AllDigits(digits) || digits.size() > 10) return std::nullopt;
-  return Digits(digits, 0, digits.size());
+  return StrToInt64(text);
 }
 
 }  // namespace

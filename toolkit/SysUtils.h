@@ -31,13 +31,21 @@ struct TUtf8Char {
 TUtf8Char DecodeUtf8(std::string_view text);
 bool IsValidUtf8(std::string_view text);
 
-// Whether two texts are equal without regard to ASCII letter case (whatever the C locale
-// says: std::tolower would follow it). Inline: name lookups of the stream call it often.
+// The ASCII letter in the other case, whatever the C locale says (std::tolower and
+// std::toupper would follow it); every other byte as it is.
+constexpr char AsciiLower(char c) noexcept {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+constexpr char AsciiUpper(char c) noexcept {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Whether two texts are equal without regard to ASCII letter case. Inline: name lookups of the
+// stream call it often.
 inline bool SameText(std::string_view a, std::string_view b) noexcept {
   if (a.size() != b.size()) return false;
-  auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (fold(a[i]) != fold(b[i])) return false;
+    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
   }
   return true;
 }
