@@ -206,7 +206,7 @@ class Schedule {
 
 // The events of a schedule after a moment, computed one at a time by an engine schedule of
 // their own as the range is read: an input range, endless unless the schedule ends.
-class Schedule::Events : public std::ranges::view_interface<Schedule::Events> {
+class Schedule::Events : public std::ranges::view_base {
  public:
   class iterator {
    public:

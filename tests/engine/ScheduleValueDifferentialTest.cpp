@@ -197,8 +197,9 @@ TEST(ScheduleValueDifferentialTest, NextEventIsTheEnginesNextEvent) {
           << "case " << i << ": " << Values(*source);
     }
     std::vector<std::int64_t> ranged;
-    for (local_ms e : value.events_from(t) | std::views::take(5))
-      ranged.push_back(e.time_since_epoch().count());
+    const Schedule::Events events = value.events_from(t);
+    for (auto e = events.begin(); e != events.end() && ranged.size() < 5; ++e)
+      ranged.push_back((*e).time_since_epoch().count());
     EXPECT_EQ(ranged, expected) << "case " << i << ": " << Values(*source);
   }
 }

@@ -37,11 +37,19 @@ std::string Text(local_ms t) {
   return text;
 }
 
+// The first `n` events after `after`, read through the range's own iterator.
 std::vector<std::string> First(const Schedule& s, local_ms after, std::size_t n) {
   std::vector<std::string> texts;
-  for (local_ms e : s.events_from(after) | std::views::take(n)) texts.push_back(Text(e));
+  const Schedule::Events events = s.events_from(after);
+  for (auto i = events.begin(); i != events.end() && texts.size() < n; ++i)
+    texts.push_back(Text(*i));
   return texts;
 }
+
+// clang before 16 cannot instantiate libstdc++'s views.
+#if !defined(__clang__) || __clang_major__ >= 16
+#define ORB_STD_VIEWS 1
+#endif
 
 static_assert(std::ranges::input_range<Schedule::Events>);
 static_assert(std::ranges::view<Schedule::Events>);
@@ -229,15 +237,30 @@ TEST(ScheduleValueTest, IsAValueThatComparesItsSettings) {
   EXPECT_EQ(Schedule::from(*a.to_engine()), a);
 }
 
-TEST(ScheduleValueTest, RangeStartsAfreshAndComposesWithViews) {
+TEST(ScheduleValueTest, RangeStartsAfreshEachTime) {
   const Schedule s = Schedule::daily(Start).every(6h, 0h, 18h);
   const Schedule::Events events = s.events_from(Start);
   std::vector<std::string> twice;
-  for (int run = 0; run < 2; ++run)
-    for (local_ms e : events | std::views::take(2)) twice.push_back(Text(e));
+  for (int run = 0; run < 2; ++run) {
+    auto i = events.begin();
+    twice.push_back(Text(*i));
+    i++;
+    twice.push_back(Text(*i));
+  }
   EXPECT_EQ(twice,
             (std::vector<std::string>{"2024-03-04 12:00:00.000", "2024-03-04 18:00:00.000",
                                       "2024-03-04 12:00:00.000", "2024-03-04 18:00:00.000"}));
+  // The value the range was made from may go; the range keeps its own copy.
+  const Schedule::Events ended = Schedule::once(Start).events_from(Start - 1h);
+  auto i = ended.begin();
+  ASSERT_NE(i, ended.end());
+  ++i;
+  EXPECT_EQ(i, ended.end());
+}
+
+#ifdef ORB_STD_VIEWS
+TEST(ScheduleValueTest, RangeComposesWithViews) {
+  const Schedule s = Schedule::daily(Start).every(6h, 0h, 18h);
   auto mornings = s.events_from(Start) |
                   std::views::filter([](local_ms e) { return e - floor<days>(e) < 12h; }) |
                   std::views::take(2);
@@ -245,10 +268,9 @@ TEST(ScheduleValueTest, RangeStartsAfreshAndComposesWithViews) {
   for (local_ms e : mornings) texts.push_back(Text(e));
   EXPECT_EQ(texts,
             (std::vector<std::string>{"2024-03-05 00:00:00.000", "2024-03-05 06:00:00.000"}));
-  // The value the range was made from may go; the range keeps its own copy.
-  auto ended = Schedule::once(Start).events_from(Start - 1h);
-  EXPECT_EQ(std::ranges::distance(ended), 1);
+  EXPECT_EQ(std::ranges::distance(Schedule::daily(Start).times(3).events_from(Start - 1h)), 3);
 }
+#endif
 
 TEST(ScheduleValueTest, WordsAndRRuleComeFromTheEngine) {
   const Schedule s =
