@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/OrbScheduleDescription.h"
+#include "engine/OrbScheduleObject.h"
 #include "engine/RRuleExport.h"
 #include "engine/RRuleImport.h"
 
@@ -70,6 +71,11 @@ I& Part(const IOrbSchedule& s) {
   return *Query<I>(const_cast<IOrbSchedule*>(&s)).get();
 }
 
+std::optional<local_ms> Found(const TTimeStamp& event) {
+  if (IsNullTimeStamp(event)) return std::nullopt;
+  return FromStamp(event);
+}
+
 bool CountsFromStart(TScheduleEndKind kind) {
   return kind == sekTriggerCount || kind == sekDayCount;
 }
@@ -82,13 +88,12 @@ bool CountsFromStart(TScheduleEndKind kind) {
 std::optional<local_ms> FirstAfter(IOrbSchedule& s, const Schedule& value, local_ms t) {
   const local_ms last = local_days{} + days{LastDate - EpochDate + 1} - 1ms;
   if (t >= last) return std::nullopt;
-  t = std::max(t, value.start() - 1ms);
+  // Before the start nothing is to be counted: the first event is the fresh schedule's next.
+  if (t < value.start()) return Found(s.NextEvent(false));
   const bool drawn = value.recurrence() != srkOneShot && value.day_times().step2 != 0ms;
-  const TTimeStamp found = drawn && !CountsFromStart(value.end().kind)
-                               ? s.NextEventAfter(ToStamp(t), false)
-                               : s.NextEventAfter(ToStamp(t + 1ms), true);
-  if (IsNullTimeStamp(found)) return std::nullopt;
-  return FromStamp(found);
+  return Found(drawn && !CountsFromStart(value.end().kind)
+                   ? s.NextEventAfter(ToStamp(t), false)
+                   : s.NextEventAfter(ToStamp(t + 1ms), true));
 }
 
 template <class M>
@@ -103,18 +108,26 @@ Schedule::Monthly ReadMonthDay(const M& m) {
   return d;
 }
 
+// The names of the monthly or the yearly values, for the refusals.
+struct TMonthDayKeys {
+  std::string_view Day, Month, IndexKind, IndexValue, Interval, Interval2;
+};
+constexpr TMonthDayKeys MonthlyKeys{"Monthly_Day",       "",
+                                    "Monthly_IndexKind", "Monthly_IndexValue",
+                                    "Monthly_Interval",  "Monthly_Interval2"};
+constexpr TMonthDayKeys YearlyKeys{"Yearly_Day",        "Yearly_Month",    "Yearly_IndexKind",
+                                   "Yearly_IndexValue", "Yearly_Interval", "Yearly_Interval2"};
+
 template <class M>
-void ApplyMonthDay(M& m, const Schedule::Monthly& d, std::string_view prefix) {
-  const std::string p(prefix);
+void ApplyMonthDay(M& m, const Schedule::Monthly& d, const TMonthDayKeys& keys) {
   // The day first, while the fresh kind takes a day (sikNone).
-  if (d.day != m.Day()) Set(p + "_Day", [&] { m.SetDay(d.day); });
+  if (d.day != m.Day()) Set(keys.Day, [&] { m.SetDay(d.day); });
   if constexpr (std::is_same_v<M, IOrbYearlySchedule>)
-    Set(p + "_Month", [&] { m.SetMonth(d.month); });
-  Set(p + "_IndexKind", [&] { m.SetIndexKind(d.index); });
-  if (d.index != TScheduleIndexKind::sikNone)
-    Set(p + "_IndexValue", [&] { m.SetIndexValue(d.nth); });
-  Set(p + "_Interval", [&] { m.SetInterval(d.every); });
-  if (d.every2 != m.Interval2()) Set(p + "_Interval2", [&] { m.SetInterval2(d.every2); });
+    Set(keys.Month, [&] { m.SetMonth(d.month); });
+  Set(keys.IndexKind, [&] { m.SetIndexKind(d.index); });
+  if (d.index != TScheduleIndexKind::sikNone) Set(keys.IndexValue, [&] { m.SetIndexValue(d.nth); });
+  Set(keys.Interval, [&] { m.SetInterval(d.every); });
+  if (d.every2 != m.Interval2()) Set(keys.Interval2, [&] { m.SetInterval2(d.every2); });
 }
 
 // Once a day at the start's time of day.
@@ -282,7 +295,7 @@ Schedule Schedule::from_rrule(std::string_view text) {
 }
 
 TIntfPtr<IOrbSchedule> Schedule::to_engine() const {
-  TIntfPtr<IOrbSchedule> engine = CreateSchedule();
+  TIntfPtr<IOrbSchedule> engine(new TOrbSchedule(ToStamp(FStart)));
   ApplyTo(*engine);
   return engine;
 }
@@ -321,10 +334,10 @@ void Schedule::ApplyTo(IOrbSchedule& s) const {
       break;
     }
     case srkMonthly:
-      ApplyMonthDay(Part<IOrbMonthlySchedule>(s), FMonthly, "Monthly");
+      ApplyMonthDay(Part<IOrbMonthlySchedule>(s), FMonthly, MonthlyKeys);
       break;
     case srkYearly:
-      ApplyMonthDay(Part<IOrbYearlySchedule>(s), FYearly, "Yearly");
+      ApplyMonthDay(Part<IOrbYearlySchedule>(s), FYearly, YearlyKeys);
       break;
     default:
       break;
