@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "toolkit/Exceptions.h"
-#include "toolkit/Persistent.h"
+#include <orbschedule/toolkit/Exceptions.h>
+#include <orbschedule/toolkit/Persistent.h>
 
 namespace orb {
 

@@ -8,8 +8,10 @@
 
 namespace orb {
 
+// The folder comes from the build: __FILE__ may be a path relative to the compiler's folder
+// (ccache's base directory, for one), not to the test's.
 inline std::filesystem::path StreamDataDir() {
-  return std::filesystem::path(__FILE__).parent_path() / "data";
+  return ORB_STREAM_DATA_DIR;
 }
 
 inline std::string ReadStreamData(const std::string& name) {
