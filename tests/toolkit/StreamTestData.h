@@ -8,8 +8,8 @@
 
 namespace orb {
 
-// The folder comes from the build: __FILE__ may be a path relative to the compiler's folder
-// (ccache's base directory, for one), not to the test's.
+// The build names the folder, so that the tests find it wherever they run and however the
+// compiler spells this file's path.
 inline std::filesystem::path StreamDataDir() {
   return ORB_STREAM_DATA_DIR;
 }
