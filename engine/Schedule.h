@@ -33,8 +33,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/OrbSchedule.h"
-#include "engine/OrbScheduleError.h"
+#include <orbschedule/engine/OrbSchedule.h>
+#include <orbschedule/engine/OrbScheduleError.h>
 
 namespace orb {
 

@@ -2,9 +2,9 @@
 // range of orb::Schedule, each pass starting a new range (and with it a new engine schedule).
 #include <string>
 
+#include <orbschedule/schedule.h>
 #include "bench/alloc/CountingAllocator.h"
 #include "bench/engine/BenchScenarios.h"
-#include "engine/Schedule.h"
 
 namespace orb {
 

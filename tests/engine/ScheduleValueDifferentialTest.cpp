@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Schedule.h"
+#include <orbschedule/schedule.h>
 
 namespace orb {
 

@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
+#include <orbschedule/schedule.h>
+
 #include "engine/OrbScheduleDescription.h"
 #include "engine/RRuleExport.h"
-#include "engine/Schedule.h"
 
 namespace orb {
 
