@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/OrbTimeStamp.h"
+#include <orbschedule/engine/OrbTimeStamp.h>
 
 // The tz database's zones; std::chrono::time_zone mirrors the class, so the zone moves to the
 // standard library once the compilers ship it.
