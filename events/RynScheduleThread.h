@@ -3,9 +3,10 @@
 // The thread is created suspended by the first ScheduleThread() call (the first event item
 // created or destroyed). Its lock keeps item creation and destruction apart from its runs.
 // While it runs it keeps the scheduled items of the registered event owners ordered by the
-// moment they are next due and sleeps until the earliest one, a change of that order, or a
-// stop; it wakes at least once a second to follow the local clock (a clock set forward or
-// back, a daylight-saving change). Each pass fires, on this thread and under the lock, only
+// moment they are next due and sleeps until the earliest one is due (DueInstant, to the
+// microsecond of its clock), a new earliest one comes, or it is stopped; it wakes at least
+// once a second to follow the local clock (a clock set forward or back, a daylight-saving
+// change, a machine waking from sleep). Each pass fires, on this thread and under the lock, only
 // the items whose NextDue has come: those of the owner registered last first, and the items
 // of one owner in their collection's order.
 //
@@ -41,6 +42,7 @@
 
 #include "engine/OrbTimeStamp.h"
 #include "events/RynDueQueue.h"
+#include "events/RynScheduleClock.h"
 #include "toolkit/Component.h"
 #include "toolkit/ComponentList.h"
 #include "toolkit/CriticalSection.h"
@@ -103,6 +105,10 @@ class TScheduleThread final : public TThread {
   // The number of items waiting in the order of due moments.
   std::size_t PlannedCount();
 
+  // The clock the thread reads and waits on; LocalScheduleClock() until another is set. The
+  // thread looks at the new clock at once.
+  void SetClock(std::shared_ptr<IRynScheduleClock> clock);
+
   void SetErrorHandler(TScheduleErrorHandler handler);
   void SetFiredHandler(TScheduleFiredHandler handler);
 
@@ -142,10 +148,12 @@ class TScheduleThread final : public TThread {
   void Watch(TComponent& owner, TRynEventCollection* events, std::uint64_t order);
   void Unwatch(TComponent* owner);
   void ReplanAll(const TCollection* events);
-  void RunPass();
+  void RunPass(const TTimeStamp& now);
+  TWallTime NextWake(TWallTime now) const;
+  void Sleep(IRynScheduleClock& clock, std::unique_lock<TCriticalSection>& lock, TWallTime until);
+  static TWallTime DueInstant(const TDueEntry& entry);
   void OrderForFiring(std::vector<TDueEntry>& due);
   void FireItem(TRynEventCollectionItem& item, const TTimeStamp& due, const TTimeStamp& now);
-  std::chrono::milliseconds TimeToNextDue() const;
   void Report(std::exception_ptr error);
   void Changed();
 
@@ -158,11 +166,18 @@ class TScheduleThread final : public TThread {
   std::unordered_map<const TRynEventCollectionItem*, std::shared_ptr<TEventItemLife>> FLives;
   TScheduleErrorHandler FErrorHandler;
   TScheduleFiredHandler FFiredHandler;
+  std::shared_ptr<IRynScheduleClock> FClock = LocalScheduleClock();
   std::condition_variable_any FWake;
   bool FChanged = false;
+  // While the body sleeps, the moment it sleeps until; only an item due before it wakes it.
+  TWallTime FSleepUntil = TWallTime::max();
 };
 
-// The one thread, created suspended on first use. Call it from the GUI thread only.
+// The one thread, created suspended on first use. The unit's reference to it is set by the
+// first call and cleared by FinishScheduleThread after the body has ended, so any thread may
+// read it while the schedule thread runs (the schedule thread does, and so does a handler that
+// creates an item); creating it and finishing it are for the GUI thread, before and after the
+// schedule thread's run.
 TScheduleThread& ScheduleThread();
 // The thread if there is one, else nullptr; creates nothing.
 TScheduleThread* CurrentScheduleThread();
