@@ -120,8 +120,8 @@ TWallTime LocalNow() {
 
 TWallTime WallTimeOf(std::int64_t dayNumber, std::int64_t ms) {
   constexpr std::int64_t kFarthestDays = 73'000'000;  // 200,000 years, well within the range
-  const std::int64_t days = std::clamp(dayNumber - DateDelta - kUnixEpochDays, -kFarthestDays,
-                                       kFarthestDays);
+  const std::int64_t days =
+      std::clamp(dayNumber - DateDelta - kUnixEpochDays, -kFarthestDays, kFarthestDays);
   return TWallTime(chr::milliseconds(days * MillisecondsPerDay + ms));
 }
 
