@@ -124,6 +124,37 @@ void TScheduleThread::ItemGone(TRynEventCollectionItem& item) {
     life->second->Item = nullptr;
     FLives.erase(life);
   }
+  WaitForRunsElsewhere(item);
+}
+
+void TScheduleThread::WaitForRunsElsewhere(const TRynEventCollectionItem& item) {
+  const auto runsElsewhere = [&] {
+    return std::any_of(FRunning.begin(), FRunning.end(), [&](const TRunningHandler& run) {
+      return run.Item == &item && run.Thread != std::this_thread::get_id();
+    });
+  };
+  if (runsElsewhere()) FGuard->WaitLeft(FRunEnded, [&] { return !runsElsewhere(); });
+}
+
+TScheduleThread::TUnlockedRun TScheduleThread::RunOutsideLock(
+    TRynEventCollectionItem& item, const std::function<void()>& handler) {
+  const std::shared_ptr<const TEventItemLife> life = LifeOf(item);
+  FRunning.push_back({&item, std::this_thread::get_id()});
+  TUnlockedRun run;
+  const int depth = FGuard->LeaveAll();
+  try {
+    handler();
+  } catch (...) {
+    run.Error = std::current_exception();
+  }
+  FGuard->EnterAgain(depth);
+  const auto mine = std::find_if(FRunning.begin(), FRunning.end(), [&](const TRunningHandler& r) {
+    return r.Item == &item && r.Thread == std::this_thread::get_id();
+  });
+  FRunning.erase(mine);
+  FRunEnded.notify_all();
+  run.ItemAlive = life->Item != nullptr;
+  return run;
 }
 
 void TScheduleThread::CollectionGone(const TRynEventCollection& events) {
@@ -290,19 +321,29 @@ int TScheduleThread::TWatch::PositionOf(const TCollectionItem& item) {
 
 void TScheduleThread::FireItem(TRynEventCollectionItem& item, const TTimeStamp& due,
                                const TTimeStamp& now) {
+  std::exception_ptr error;
+  bool alive = true;
   try {
-    item.Fire();
+    const TEventRun run = item.BeginRun();
+    if (run.Started) {
+      const TUnlockedRun ran = RunOutsideLock(item, [&] {
+        if (run.Handler) run.Handler(&item, run.IsSnooze);
+      });
+      alive = ran.ItemAlive;
+      error = ran.Error;
+      if (alive) item.EndRun();
+    }
   } catch (...) {
-    Report(std::current_exception());
+    error = std::current_exception();
   }
+  if (error) Report(error);
+  if (!alive) return;
   if (item.State() == TEventRunState::ersScheduled && item.NextDue() <= now)
     FQueue.Move(item, Later(now, kRetryDelayMs));
   if (!FFiredHandler) return;
-  try {
-    FFiredHandler(item, due);
-  } catch (...) {
-    Report(std::current_exception());
-  }
+  const TScheduleFiredHandler fired = FFiredHandler;
+  const TUnlockedRun told = RunOutsideLock(item, [&] { fired(item, due); });
+  if (told.Error) Report(told.Error);
 }
 
 // Without an error handler the error is dropped; an error of the handler itself goes on.

@@ -6,9 +6,10 @@
 // moment they are next due and sleeps until the earliest one is due (DueInstant, to the
 // microsecond of its clock), a new earliest one comes, or it is stopped; it wakes at least
 // once a second to follow the local clock (a clock set forward or back, a daylight-saving
-// change, a machine waking from sleep). Each pass fires, on this thread and under the lock, only
-// the items whose NextDue has come: those of the owner registered last first, and the items
-// of one owner in their collection's order.
+// change, a machine waking from sleep). Each pass fires, on this thread, only the items whose
+// NextDue has come: those of the owner registered last first, and the items of one owner in
+// their collection's order. The thread holds the lock for a pass except while a handler runs
+// (an item's OnExecute, the fired handler), so a slow handler holds up only what waits for it.
 //
 // A program that wants its events fired registers its owners and starts the thread:
 //
@@ -37,6 +38,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -75,8 +77,8 @@ class IRynEventOwner {
 using TScheduleErrorHandler =
     std::function<void(const TComponentList& sender, std::exception_ptr error)>;
 
-// Told after each run of an item, on the schedule thread and under the lock, with the moment
-// at which the run was due.
+// Told after each run of an item, on the schedule thread and without the lock, with the
+// moment at which the run was due.
 using TScheduleFiredHandler =
     std::function<void(TRynEventCollectionItem& item, const TTimeStamp& due)>;
 
@@ -115,11 +117,26 @@ class TScheduleThread final : public TThread {
   // An item's run state or NextDue changed: it takes its place in the order, or leaves it
   // when it is not scheduled or not in the collection of a registered owner.
   void Replan(TRynEventCollectionItem& item);
-  // An item, or a collection whose items are gone already, is being destroyed.
+  // An item, or a collection whose items are gone already, is being destroyed. While a
+  // handler of the item runs on another thread (RunOutsideLock), this waits for its end.
   void ItemGone(TRynEventCollectionItem& item);
   void CollectionGone(const TRynEventCollection& events);
   // The token that tells whether `item` still exists; the same one for every call.
   std::shared_ptr<const TEventItemLife> LifeOf(TRynEventCollectionItem& item);
+
+  // What a handler run outside the lock left: whether its item still exists, and the error
+  // that left the handler.
+  struct TUnlockedRun {
+    bool ItemAlive = true;
+    std::exception_ptr Error;
+  };
+  // Called with the lock held: runs `handler` with the lock left entirely, `item` counting as
+  // running on the calling thread meanwhile (its destruction on another thread waits for the
+  // end, one on this thread, by the handler itself, does not), and returns with the lock held.
+  TUnlockedRun RunOutsideLock(TRynEventCollectionItem& item, const std::function<void()>& handler);
+  // Called with the lock held: returns once no handler of `item` runs outside the lock on
+  // another thread, the lock left entirely while it waits.
+  void WaitForRunsElsewhere(const TRynEventCollectionItem& item);
 
   // Terminate; the body wakes from its wait.
   void Stop() { Terminate(); }
@@ -169,6 +186,13 @@ class TScheduleThread final : public TThread {
   std::shared_ptr<IRynScheduleClock> FClock = LocalScheduleClock();
   std::condition_variable_any FWake;
   bool FChanged = false;
+  // The handlers running outside the lock: their items and threads; FRunEnded tells of an end.
+  struct TRunningHandler {
+    const TRynEventCollectionItem* Item;
+    std::thread::id Thread;
+  };
+  std::vector<TRunningHandler> FRunning;
+  std::condition_variable_any FRunEnded;
   // While the body sleeps, the moment it sleeps until; only an item due before it wakes it.
   TWallTime FSleepUntil = TWallTime::max();
 };
