@@ -9,9 +9,9 @@
 #include <mutex>
 #include <stop_token>
 
-#include "engine/OrbTimeStamp.h"
-#include "toolkit/CriticalSection.h"
-#include "toolkit/DateUtils.h"
+#include <orbschedule/engine/OrbTimeStamp.h>
+#include <orbschedule/toolkit/CriticalSection.h>
+#include <orbschedule/toolkit/DateUtils.h>
 
 namespace orb {
 
