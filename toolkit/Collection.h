@@ -70,7 +70,6 @@ class TCollection : public TPersistent {
   std::string_view ClassName() const override { return "TCollection"; }
   void Assign(const TPersistent* source) override;
 
-  TItemClass ItemClass() const { return FItemClass; }
   // The object the collection belongs to (nullptr for a plain collection).
   TPersistent* Owner() const { return GetOwner(); }
   int Count() const { return static_cast<int>(FItems.Size()); }
@@ -86,7 +85,6 @@ class TCollection : public TPersistent {
   // reports one change of all items.
   void BeginUpdate();
   void EndUpdate();
-  int UpdateCount() const { return FUpdateCount; }
 
  protected:
   // One item changed, or (item == nullptr) the collection as a whole.
