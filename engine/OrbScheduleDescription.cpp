@@ -301,8 +301,10 @@ std::string DescriptionTimeText(std::int64_t msecs) {
 std::string DescriptionStampText(const TTimeStamp& stamp) {
   const TDayMoment moment = CarryWholeDays(stamp.Date, stamp.Time);
   const TCivilDate date = DayNumberToCivil(moment.DayNumber);
-  return Format("%04lld-%02d-%02d ", static_cast<long long>(date.Year), date.Month, date.Day) +
-         DescriptionTimeText(moment.Milliseconds);
+  const std::string day = FillDescription(DescriptionStrings().DateOrder,
+                                          {Format("%04lld", static_cast<long long>(date.Year)),
+                                           Format("%02d", date.Month), Format("%02d", date.Day)});
+  return day + ' ' + DescriptionTimeText(moment.Milliseconds);
 }
 
 std::string DescriptionDurationText(std::int64_t msecs) {

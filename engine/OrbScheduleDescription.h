@@ -28,7 +28,8 @@ TScheduleDescription DescribeSchedule(IOrbSchedule& schedule);
 // its run state is as before when this returns (also when the computation fails).
 TTimeStamp FirstEventFromStart(IOrbSchedule& schedule);
 
-// "2024-03-05 09:30", with ":15" and ".250" only where the stamp has seconds or milliseconds.
+// "2024-03-05 09:30", with ":15" and ".250" only where the stamp has seconds or milliseconds;
+// the date in the table's DateOrder.
 std::string DescriptionStampText(const TTimeStamp& stamp);
 // "09:30", "09:30:15" or "09:30:15.250" for milliseconds since midnight.
 std::string DescriptionTimeText(std::int64_t msecs);
