@@ -12,14 +12,10 @@ namespace orb {
 class ECommandError : public Exception {
  public:
   ECommandError(std::string subject, std::string reason)
-      : Exception(subject + ": " + reason),
-        FSubject(std::move(subject)),
-        FReason(std::move(reason)) {}
-  const std::string& Subject() const noexcept { return FSubject; }
+      : Exception(subject + ": " + reason), FReason(std::move(reason)) {}
   const std::string& Reason() const noexcept { return FReason; }
 
  private:
-  std::string FSubject;
   std::string FReason;
 };
 

@@ -56,6 +56,7 @@ struct TDescriptionStrings {
   // The times within a day.
   std::string AtTime = "at %1";
   std::string EveryDuration = "every %1 from %2 to %3";
+  std::string EveryDurationAfterPrevious = "every %1 after the event before, from %2 to %3";
   std::string RandomDistances =
       "at random distances of at least %1 and less than %2, from %3 to %4";
   std::string OneHour = "hour";
@@ -76,14 +77,23 @@ struct TDescriptionStrings {
 
   // Start and end.
   std::string Starting = "starting %1";
+  std::string FirstEventAt = "with the first event at %1";
+  std::string FirstEventBetween = "with the first event at random from %1 to %2";
+  std::string FirstEventBetweenOrNext =
+      "with the first event at random from %1 to %2, or else at %3";
   std::string Until = "until %1";
+  std::string UntilUnset = "until an end date that is not set";
   std::string ForEvents = "for %1 events";
   std::string ForOneEvent = "for 1 event";
   std::string ForDays = "ending after %1 days with events";
   std::string ForOneDay = "ending after 1 day with events";
+  std::string NeverEndingEvents = "never ending, as its counter never reaches the event count %1";
+  std::string NeverEndingDays = "never ending, as its counter never reaches the day count %1";
+  std::string DayCountZeroPassed =
+      "never ending, as its first day has an event and so passes its end day count of 0";
   std::string DayCountZero =
-      "with an end day count of 0, which ends it only when the day a search starts on has no "
-      "event";
+      "with an end day count of 0, which ends it at the first change of day unless the day a "
+      "run starts on has an event; then it never ends";
   std::string PartSeparator = ", ";
   std::string SentenceEnd = ".";
 
@@ -95,6 +105,10 @@ struct TDescriptionStrings {
   std::string NeverBeyondCalendar = "It never fires: no event of it lies within the calendar.";
   std::string NeverOneShotBeforeStart =
       "It never fires: it ends at %1, before its single event at %2.";
+  std::string NeverEndDateUnset = "It never fires: its end date is not set.";
+  std::string NeverDayCountZero =
+      "It never fires from its start: its end day count of 0 ends it before %1, its first day "
+      "with an event.";
 };
 
 // The table in use.

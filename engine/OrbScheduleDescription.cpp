@@ -173,26 +173,11 @@ std::string TimesText(IOrbSchedule& schedule, const TStrings& s) {
   const std::string from = DescriptionTimeText(start), to = DescriptionTimeText(end);
   if (low == high) {
     const std::string unit = SingleUnit(low, s);
-    return FillDescription(s.EveryDuration,
+    return FillDescription(b == 0 ? s.EveryDuration : s.EveryDurationAfterPrevious,
                            {unit.empty() ? DescriptionDurationText(low) : unit, from, to});
   }
   return FillDescription(s.RandomDistances,
                          {DescriptionDurationText(low), DescriptionDurationText(high), from, to});
-}
-
-std::string EndText(IOrbSchedule& schedule, const TStrings& s) {
-  const std::uint32_t count = schedule.EndCount();
-  switch (schedule.EndType()) {
-    case TScheduleEndKind::sekDate:
-      return FillDescription(s.Until, {DescriptionStampText(schedule.EndDate())});
-    case TScheduleEndKind::sekTriggerCount:
-      return count == 1 ? s.ForOneEvent : FillDescription(s.ForEvents, {IntToStr(count)});
-    case TScheduleEndKind::sekDayCount:
-      if (count == 0) return s.DayCountZero;
-      return count == 1 ? s.ForOneDay : FillDescription(s.ForDays, {IntToStr(count)});
-    default:
-      return {};
-  }
 }
 
 // The run state and the end kind, put back however the computation ends.
@@ -231,26 +216,172 @@ std::optional<TTimeStamp> FirstEvent(IOrbSchedule& schedule, bool withEnd) {
   }
 }
 
-bool KnownKind(TScheduleRecurringKind kind) {
-  return static_cast<unsigned>(kind) <= static_cast<unsigned>(TScheduleRecurringKind::srkYearly);
-}
-
 // The random pattern draws from the process-wide generator while an event is computed.
 bool DrawsAtRandom(IOrbSchedule& schedule) {
   return schedule.RecurringType() != TScheduleRecurringKind::srkOneShot &&
          Query<IOrbScheduleDayFrequency>(&schedule)->Interval2() != 0;
 }
 
-std::string NeverFiresText(IOrbSchedule& schedule, const TStrings& s) {
+// Where the first event from the start falls, found without a draw from the generator (and
+// without the schedule's end, which NeverFiresText weighs).
+struct TFirstEventFacts {
+  enum class TKind { Unknown, None, Exact, Between, BetweenOrNext };
+  TKind Kind = TKind::Unknown;
+  TTimeStamp From;  // the event (Exact) or the earliest it can be
+  TTimeStamp To;    // the latest it can be on the same day (Between, BetweenOrNext)
+  TTimeStamp Next;  // where it falls when the draw leaves the first day (BetweenOrNext)
+};
+
+// The day frequency turned into a grid of 1 millisecond, put back however the computation
+// ends: its events are every time of the window, so it finds the days of the random pattern
+// without drawing.
+class TGridProbe {
+ public:
+  explicit TGridProbe(IOrbScheduleDayFrequency& frequency)
+      : FFrequency(frequency), FInterval(frequency.Interval()), FInterval2(frequency.Interval2()) {
+    FFrequency.SetInterval2(0);
+    FFrequency.SetInterval(1);
+  }
+  ~TGridProbe() {
+    FFrequency.SetInterval(FInterval);
+    FFrequency.SetInterval2(FInterval2);
+  }
+  TGridProbe(const TGridProbe&) = delete;
+  TGridProbe& operator=(const TGridProbe&) = delete;
+
+ private:
+  IOrbScheduleDayFrequency& FFrequency;
+  std::uint32_t FInterval;
+  std::uint32_t FInterval2;
+};
+
+TFirstEventFacts ExactFacts(const TTimeStamp& event) {
+  TFirstEventFacts facts;
+  facts.Kind =
+      IsNullTimeStamp(event) ? TFirstEventFacts::TKind::None : TFirstEventFacts::TKind::Exact;
+  facts.From = event;
+  return facts;
+}
+
+// The random pattern: its first event is the window's start on the first valid day unless the
+// start lies inside the window; then it is a draw after the start's time, on the first valid
+// day when it stays within the window, else on the next valid day at the window's start.
+TFirstEventFacts RandomFirstEvent(IOrbSchedule& schedule) {
+  const auto frequency = Query<IOrbScheduleDayFrequency>(&schedule);
+  const std::int64_t a = frequency->Interval(), b = frequency->Interval2();
+  const std::int64_t low = std::min(a, b), high = std::max(a, b);
+  const std::int64_t begin = frequency->StartTime(), end = frequency->EndTime();
+  const std::int64_t time = schedule.StartDate().Time;
+  TGridProbe probe(*frequency);
+  TRunStateKeeper keeper(schedule);
+  schedule.SetEndType(TScheduleEndKind::sekNone);
+  const TTimeStamp day = FirstEventFromStart(schedule);
+  if (IsNullTimeStamp(day) || time <= begin || time > end) return ExactFacts(day);
+  schedule.Reset();
+  const TTimeStamp next =
+      schedule.NextEventAfter({static_cast<std::int32_t>(end), schedule.StartDate().Date}, false);
+  const std::int64_t earliest = time - 1 + low, latest = time - 1 + high - 1;
+  if (earliest > end) return ExactFacts(next);
+  TFirstEventFacts facts;
+  facts.From = {static_cast<std::int32_t>(earliest), day.Date};
+  facts.To = {static_cast<std::int32_t>(std::min(latest, end)), day.Date};
+  facts.Next = next;
+  const bool staysInDay = latest <= end || IsNullTimeStamp(next);
+  facts.Kind = !staysInDay   ? TFirstEventFacts::TKind::BetweenOrNext
+               : low == high ? TFirstEventFacts::TKind::Exact
+                             : TFirstEventFacts::TKind::Between;
+  return facts;
+}
+
+TFirstEventFacts FirstEventFacts(IOrbSchedule& schedule) {
+  try {
+    if (DrawsAtRandom(schedule)) return RandomFirstEvent(schedule);
+    const std::optional<TTimeStamp> first = FirstEvent(schedule, false);
+    return first ? ExactFacts(*first) : TFirstEventFacts{};
+  } catch (const Exception&) {
+    return {};
+  }
+}
+
+// Whether the first event falls on the start's own day: unknown (nullopt) when a draw decides.
+std::optional<bool> FirstEventOnStartDay(const TFirstEventFacts& facts, IOrbSchedule& schedule) {
+  using TKind = TFirstEventFacts::TKind;
+  if (facts.Kind == TKind::Unknown || facts.Kind == TKind::None) return std::nullopt;
+  const bool sameDay = facts.From.Date == schedule.StartDate().Date;
+  if (facts.Kind == TKind::BetweenOrNext && sameDay) return std::nullopt;
+  return sameDay;
+}
+
+bool KnownKind(TScheduleRecurringKind kind) {
+  return static_cast<unsigned>(kind) <= static_cast<unsigned>(TScheduleRecurringKind::srkYearly);
+}
+
+// The end an event count or day count sets: none when the signed counter cannot reach it.
+constexpr std::uint32_t kCounterLimit = 0x7FFF'FFFFu;
+
+std::string DayCountZeroText(const TFirstEventFacts& facts, IOrbSchedule& schedule,
+                             const TStrings& s) {
+  return FirstEventOnStartDay(facts, schedule).value_or(false) ? s.DayCountZeroPassed
+                                                               : s.DayCountZero;
+}
+
+std::string EndText(IOrbSchedule& schedule, const TFirstEventFacts& facts, const TStrings& s) {
+  const std::uint32_t count = schedule.EndCount();
+  switch (schedule.EndType()) {
+    case TScheduleEndKind::sekDate:
+      if (schedule.EndDate().Date == 0) return s.UntilUnset;
+      return FillDescription(s.Until, {DescriptionStampText(schedule.EndDate())});
+    case TScheduleEndKind::sekTriggerCount:
+      if (count > kCounterLimit) return FillDescription(s.NeverEndingEvents, {IntToStr(count)});
+      return count == 1 ? s.ForOneEvent : FillDescription(s.ForEvents, {IntToStr(count)});
+    case TScheduleEndKind::sekDayCount:
+      if (count == 0) return DayCountZeroText(facts, schedule, s);
+      if (count > kCounterLimit) return FillDescription(s.NeverEndingDays, {IntToStr(count)});
+      return count == 1 ? s.ForOneDay : FillDescription(s.ForDays, {IntToStr(count)});
+    default:
+      return {};
+  }
+}
+
+// "with the first event at ..." where the first event is not at the window's start of a day,
+// which is where a reader of the rest of the sentence looks for it.
+std::string FirstEventText(const TFirstEventFacts& facts, IOrbSchedule& schedule,
+                           const TStrings& s) {
+  using TKind = TFirstEventFacts::TKind;
+  const std::int64_t begin = Query<IOrbScheduleDayFrequency>(&schedule)->StartTime();
+  switch (facts.Kind) {
+    case TKind::Exact:
+      if (facts.From.Time == begin) return {};
+      return FillDescription(s.FirstEventAt, {DescriptionStampText(facts.From)});
+    case TKind::Between:
+      return FillDescription(s.FirstEventBetween,
+                             {DescriptionStampText(facts.From), DescriptionStampText(facts.To)});
+    case TKind::BetweenOrNext:
+      return FillDescription(s.FirstEventBetweenOrNext,
+                             {DescriptionStampText(facts.From), DescriptionStampText(facts.To),
+                              DescriptionStampText(facts.Next)});
+    default:
+      return {};
+  }
+}
+
+std::string NeverFiresText(IOrbSchedule& schedule, const TFirstEventFacts& facts,
+                           const TStrings& s) {
   if (!KnownKind(schedule.RecurringType()))
     return FillDescription(s.NeverUnknownKind,
                            {IntToStr(static_cast<int>(schedule.RecurringType()))});
   const TScheduleEndKind end = schedule.EndType();
   if (end == TScheduleEndKind::sekTriggerCount && schedule.EndCount() == 0)
     return s.NeverEventCountZero;
-  // A day count of 0 stops a search only at a change of day: one that starts on a day with an
-  // event goes on, so such a schedule is not without events.
-  if (end == TScheduleEndKind::sekDayCount && schedule.EndCount() == 0) return {};
+  // A day count of 0 stops a search at its first change of day: from the start, before a first
+  // event on a later day.
+  if (end == TScheduleEndKind::sekDayCount && schedule.EndCount() == 0) {
+    if (FirstEventOnStartDay(facts, schedule).value_or(true)) return {};
+    return FillDescription(s.NeverDayCountZero, {DescriptionDateText(facts.From)});
+  }
+  if (end == TScheduleEndKind::sekDate && schedule.EndDate().Date == 0 &&
+      facts.Kind != TFirstEventFacts::TKind::None)
+    return s.NeverEndDateUnset;
   // Only an end date can leave a schedule of random distances without events; any other one
   // is not computed, so that describing it draws nothing.
   if (DrawsAtRandom(schedule) && end != TScheduleEndKind::sekDate) return {};
@@ -265,7 +396,8 @@ std::string NeverFiresText(IOrbSchedule& schedule, const TStrings& s) {
                          {DescriptionStampText(schedule.EndDate()), DescriptionStampText(*free)});
 }
 
-std::string SentenceText(IOrbSchedule& schedule, const TStrings& s) {
+std::string SentenceText(IOrbSchedule& schedule, const TFirstEventFacts& facts, bool fires,
+                         const TStrings& s) {
   if (schedule.RecurringType() == TScheduleRecurringKind::srkOneShot) {
     // An end date or count only matters to a single event when it stops it (NeverFires).
     return FillDescription(s.OneShot, {DescriptionStampText(schedule.StartDate())}) + s.SentenceEnd;
@@ -274,12 +406,23 @@ std::string SentenceText(IOrbSchedule& schedule, const TStrings& s) {
   if (KnownKind(schedule.RecurringType())) {
     parts.push_back(TimesText(schedule, s));
     parts.push_back(FillDescription(s.Starting, {DescriptionStampText(schedule.StartDate())}));
-    if (std::string end = EndText(schedule, s); !end.empty()) parts.push_back(std::move(end));
+    if (std::string first = fires ? FirstEventText(facts, schedule, s) : std::string();
+        !first.empty())
+      parts.push_back(std::move(first));
+    if (std::string end = EndText(schedule, facts, s); !end.empty())
+      parts.push_back(std::move(end));
   }
   std::string sentence;
   for (const std::string& part : parts)
     sentence += (sentence.empty() ? "" : s.PartSeparator) + part;
   return Capitalised(sentence) + s.SentenceEnd;
+}
+
+std::string DayText(std::int64_t dayNumber) {
+  const TCivilDate date = DayNumberToCivil(dayNumber);
+  return FillDescription(DescriptionStrings().DateOrder,
+                         {Format("%04lld", static_cast<long long>(date.Year)),
+                          Format("%02d", date.Month), Format("%02d", date.Day)});
 }
 
 }  // namespace
@@ -300,11 +443,11 @@ std::string DescriptionTimeText(std::int64_t msecs) {
 
 std::string DescriptionStampText(const TTimeStamp& stamp) {
   const TDayMoment moment = CarryWholeDays(stamp.Date, stamp.Time);
-  const TCivilDate date = DayNumberToCivil(moment.DayNumber);
-  const std::string day = FillDescription(DescriptionStrings().DateOrder,
-                                          {Format("%04lld", static_cast<long long>(date.Year)),
-                                           Format("%02d", date.Month), Format("%02d", date.Day)});
-  return day + ' ' + DescriptionTimeText(moment.Milliseconds);
+  return DayText(moment.DayNumber) + " " + DescriptionTimeText(moment.Milliseconds);
+}
+
+std::string DescriptionDateText(const TTimeStamp& stamp) {
+  return DayText(stamp.Date);
 }
 
 std::string DescriptionDurationText(std::int64_t msecs) {
@@ -331,7 +474,15 @@ std::string DescriptionDurationText(std::int64_t msecs) {
 
 TScheduleDescription DescribeSchedule(IOrbSchedule& schedule) {
   const TStrings& s = DescriptionStrings();
-  return {SentenceText(schedule, s), NeverFiresText(schedule, s)};
+  if (schedule.RecurringType() == TScheduleRecurringKind::srkOneShot ||
+      !KnownKind(schedule.RecurringType())) {
+    const TFirstEventFacts none;
+    return {SentenceText(schedule, none, false, s), NeverFiresText(schedule, none, s)};
+  }
+  const TFirstEventFacts facts = FirstEventFacts(schedule);
+  std::string never = NeverFiresText(schedule, facts, s);
+  std::string sentence = SentenceText(schedule, facts, never.empty(), s);
+  return {std::move(sentence), std::move(never)};
 }
 
 }  // namespace orb

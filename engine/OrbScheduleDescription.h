@@ -31,6 +31,8 @@ TTimeStamp FirstEventFromStart(IOrbSchedule& schedule);
 // "2024-03-05 09:30", with ":15" and ".250" only where the stamp has seconds or milliseconds;
 // the date in the table's DateOrder.
 std::string DescriptionStampText(const TTimeStamp& stamp);
+// "2024-03-05": the stamp's day alone.
+std::string DescriptionDateText(const TTimeStamp& stamp);
 // "09:30", "09:30:15" or "09:30:15.250" for milliseconds since midnight.
 std::string DescriptionTimeText(std::int64_t msecs);
 // "2 hours", "1 minute 30 seconds", "500 milliseconds".

@@ -1,8 +1,5 @@
 #include "toolkit/Collection.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "toolkit/PublishedProperties.h"
 #include "toolkit/SysUtils.h"
 
@@ -33,18 +30,15 @@ void TCollectionItem::SetCollection(TCollection* collection) {
 
 int TCollectionItem::Index() const {
   if (!FCollection) return -1;
-  const auto& items = FCollection->FItems;
-  return static_cast<int>(std::find(items.begin(), items.end(), this) - items.begin());
+  return static_cast<int>(FCollection->FItems.IndexOf(this));
 }
 
 void TCollectionItem::SetIndex(int index) {
   const int current = Index();
   if (current < 0 || index == current) return;
-  auto& items = FCollection->FItems;
-  if (index < 0 || index >= static_cast<int>(items.size()))
+  if (index < 0 || index >= FCollection->Count())
     throw EListError(Format("List index (%d) out of bounds", index));
-  items.erase(items.begin() + current);
-  items.insert(items.begin() + index, this);
+  FCollection->FItems.Move(this, static_cast<std::size_t>(index));
   Changed(true);
 }
 
@@ -65,9 +59,9 @@ TCollection::TCollection(TItemClass itemClass) : FItemClass(itemClass) {}
 TCollection::~TCollection() {
   // No notifications while the collection goes away.
   FUpdateCount = 1;
-  while (!FItems.empty()) {
-    TCollectionItem* item = FItems.back();
-    FItems.pop_back();
+  while (!FItems.Empty()) {
+    TCollectionItem* item = FItems.Back();
+    FItems.Erase(item);
     item->FCollection = nullptr;
     delete item;
   }
@@ -79,7 +73,7 @@ void TCollection::Assign(const TPersistent* source) {
   BeginUpdate();
   try {
     Clear();
-    for (const TCollectionItem* item : other->FItems) Add()->Assign(item);
+    other->FItems.ForEach([this](const TCollectionItem* item) { Add()->Assign(item); });
   } catch (...) {
     EndUpdate();
     throw;
@@ -90,7 +84,7 @@ void TCollection::Assign(const TPersistent* source) {
 TCollectionItem* TCollection::Items(int index) const {
   if (index < 0 || index >= Count())
     throw EListError(Format("List index (%d) out of bounds", index));
-  return FItems[static_cast<std::size_t>(index)];
+  return FItems.At(static_cast<std::size_t>(index));
 }
 
 TCollectionItem* TCollection::Add() {
@@ -114,10 +108,10 @@ void TCollection::Delete(int index) {
 }
 
 void TCollection::Clear() {
-  if (FItems.empty()) return;
+  if (FItems.Empty()) return;
   BeginUpdate();
-  while (!FItems.empty()) {
-    TCollectionItem* item = FItems.back();
+  while (!FItems.Empty()) {
+    TCollectionItem* item = FItems.Back();
     Notify(item, cnDeleting);
     delete item;
   }
@@ -125,9 +119,11 @@ void TCollection::Clear() {
 }
 
 TCollectionItem* TCollection::FindItemID(int id) const {
-  for (TCollectionItem* item : FItems)
-    if (item->FID == id) return item;
-  return nullptr;
+  TCollectionItem* found = nullptr;
+  FItems.ForEach([&](TCollectionItem* item) {
+    if (!found && item->FID == id) found = item;
+  });
+  return found;
 }
 
 void TCollection::BeginUpdate() {
@@ -147,7 +143,7 @@ void TCollection::Changed() {
 }
 
 void TCollection::InsertItem(TCollectionItem* item) {
-  FItems.push_back(item);
+  FItems.PushBack(item);
   item->FCollection = this;
   item->FID = FNextID++;
   Notify(item, cnAdded);
@@ -156,9 +152,7 @@ void TCollection::InsertItem(TCollectionItem* item) {
 
 void TCollection::RemoveItem(TCollectionItem* item) {
   Notify(item, cnExtracting);
-  // From the back: Clear and the stream reader take items out last first.
-  auto it = std::find(FItems.rbegin(), FItems.rend(), item);
-  if (it != FItems.rend()) FItems.erase(std::next(it).base());
+  FItems.Erase(item);
   item->FCollection = nullptr;
   Changed();
 }

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "toolkit/Exceptions.h"
 #include "toolkit/Persistent.h"
+#include "toolkit/SlotList.h"
 
 namespace orb {
 
@@ -43,6 +43,7 @@ class TCollectionItem : public TPersistent {
  private:
   friend class TCollection;
   TCollection* FCollection = nullptr;
+  std::size_t FSlot = 0;  // where the collection keeps the item
   int FID = 0;
 };
 
@@ -69,10 +70,9 @@ class TCollection : public TPersistent {
   std::string_view ClassName() const override { return "TCollection"; }
   void Assign(const TPersistent* source) override;
 
-  TItemClass ItemClass() const { return FItemClass; }
   // The object the collection belongs to (nullptr for a plain collection).
   TPersistent* Owner() const { return GetOwner(); }
-  int Count() const { return static_cast<int>(FItems.size()); }
+  int Count() const { return static_cast<int>(FItems.Size()); }
   TCollectionItem* Items(int index) const;  // EListError outside 0 .. Count-1
   // A new item from the item class, at the end or at `index`.
   TCollectionItem* Add();
@@ -85,7 +85,6 @@ class TCollection : public TPersistent {
   // reports one change of all items.
   void BeginUpdate();
   void EndUpdate();
-  int UpdateCount() const { return FUpdateCount; }
 
  protected:
   // One item changed, or (item == nullptr) the collection as a whole.
@@ -101,7 +100,8 @@ class TCollection : public TPersistent {
   void ItemChanged(TCollectionItem* item);
 
   TItemClass FItemClass;
-  std::vector<TCollectionItem*> FItems;
+  // Items leave from anywhere in O(log n), so emptying a collection from the front is linear.
+  TSlotList<TCollectionItem, &TCollectionItem::FSlot> FItems;
   int FUpdateCount = 0;
   int FNextID = 0;
 };

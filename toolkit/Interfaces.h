@@ -179,8 +179,6 @@ class TAggregatedObject : public Interfaces... {
   std::int32_t AddRef() noexcept override { return FController->AddRef(); }
   std::int32_t Release() noexcept override { return FController->Release(); }
 
-  IUnknown& Controller() const noexcept { return *FController; }
-
  private:
   IUnknown* FController;
 };

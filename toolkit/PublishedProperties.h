@@ -83,7 +83,6 @@ class TPublishedProperties {
     for (const TPropInfo& p : FOwn) f(p);
   }
 
-  const TPublishedProperties* Parent() const { return FParent; }
   std::span<const TPropInfo> Own() const { return FOwn; }
 
  private:

@@ -270,11 +270,6 @@
         <translation>endet nach 1 Tag mit Ereignissen</translation>
     </message>
     <message>
-        <source>with an end day count of 0, which ends it only when the day a search starts on has no event</source>
-        <comment>DayCountZero</comment>
-        <translation>mit einer Tageszahl von 0 als Ende, die es nur beendet, wenn der Tag, an dem eine Suche beginnt, kein Ereignis hat</translation>
-    </message>
-    <message>
         <source>, </source>
         <comment>PartSeparator</comment>
         <translation>, </translation>
@@ -428,6 +423,61 @@
         <source>December</source>
         <comment>MonthNames.11</comment>
         <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>every %1 after the event before, from %2 to %3</source>
+        <comment>EveryDurationAfterPrevious</comment>
+        <translation>im Abstand von %1 nach dem vorigen Ereignis, von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>with the first event at %1</source>
+        <comment>FirstEventAt</comment>
+        <translation>mit dem ersten Ereignis am %1</translation>
+    </message>
+    <message>
+        <source>with the first event at random from %1 to %2</source>
+        <comment>FirstEventBetween</comment>
+        <translation>mit dem ersten Ereignis zufällig zwischen %1 und %2</translation>
+    </message>
+    <message>
+        <source>with the first event at random from %1 to %2, or else at %3</source>
+        <comment>FirstEventBetweenOrNext</comment>
+        <translation>mit dem ersten Ereignis zufällig zwischen %1 und %2, sonst am %3</translation>
+    </message>
+    <message>
+        <source>until an end date that is not set</source>
+        <comment>UntilUnset</comment>
+        <translation>bis zu einem Enddatum, das nicht gesetzt ist</translation>
+    </message>
+    <message>
+        <source>never ending, as its counter never reaches the event count %1</source>
+        <comment>NeverEndingEvents</comment>
+        <translation>ohne Ende, da sein Zähler die Anzahl der Ereignisse %1 nie erreicht</translation>
+    </message>
+    <message>
+        <source>never ending, as its counter never reaches the day count %1</source>
+        <comment>NeverEndingDays</comment>
+        <translation>ohne Ende, da sein Zähler die Anzahl der Tage %1 nie erreicht</translation>
+    </message>
+    <message>
+        <source>never ending, as its first day has an event and so passes its end day count of 0</source>
+        <comment>DayCountZeroPassed</comment>
+        <translation>ohne Ende, da sein erster Tag ein Ereignis hat und so über seine Tageszahl 0 als Ende hinausgeht</translation>
+    </message>
+    <message>
+        <source>with an end day count of 0, which ends it at the first change of day unless the day a run starts on has an event; then it never ends</source>
+        <comment>DayCountZero</comment>
+        <translation>mit einer Tageszahl von 0 als Ende, die es beim ersten Tageswechsel beendet, außer der Tag, an dem ein Lauf beginnt, hat ein Ereignis; dann endet es nie</translation>
+    </message>
+    <message>
+        <source>It never fires: its end date is not set.</source>
+        <comment>NeverEndDateUnset</comment>
+        <translation>Es wird nie ausgelöst: sein Enddatum ist nicht gesetzt.</translation>
+    </message>
+    <message>
+        <source>It never fires from its start: its end day count of 0 ends it before %1, its first day with an event.</source>
+        <comment>NeverDayCountZero</comment>
+        <translation>Ab seinem Beginn wird es nie ausgelöst: seine Tageszahl 0 als Ende beendet es vor dem %1, seinem ersten Tag mit einem Ereignis.</translation>
     </message>
 </context>
 <context>

@@ -270,11 +270,6 @@
         <translation>terminando tras 1 día con eventos</translation>
     </message>
     <message>
-        <source>with an end day count of 0, which ends it only when the day a search starts on has no event</source>
-        <comment>DayCountZero</comment>
-        <translation>con un número de días final de 0, que solo lo termina cuando el día en que empieza una búsqueda no tiene eventos</translation>
-    </message>
-    <message>
         <source>, </source>
         <comment>PartSeparator</comment>
         <translation>, </translation>
@@ -428,6 +423,61 @@
         <source>December</source>
         <comment>MonthNames.11</comment>
         <translation>diciembre</translation>
+    </message>
+    <message>
+        <source>every %1 after the event before, from %2 to %3</source>
+        <comment>EveryDurationAfterPrevious</comment>
+        <translation>cada %1 tras el evento anterior, de %2 a %3</translation>
+    </message>
+    <message>
+        <source>with the first event at %1</source>
+        <comment>FirstEventAt</comment>
+        <translation>con el primer evento el %1</translation>
+    </message>
+    <message>
+        <source>with the first event at random from %1 to %2</source>
+        <comment>FirstEventBetween</comment>
+        <translation>con el primer evento al azar entre %1 y %2</translation>
+    </message>
+    <message>
+        <source>with the first event at random from %1 to %2, or else at %3</source>
+        <comment>FirstEventBetweenOrNext</comment>
+        <translation>con el primer evento al azar entre %1 y %2, o si no el %3</translation>
+    </message>
+    <message>
+        <source>until an end date that is not set</source>
+        <comment>UntilUnset</comment>
+        <translation>hasta una fecha de fin que no está establecida</translation>
+    </message>
+    <message>
+        <source>never ending, as its counter never reaches the event count %1</source>
+        <comment>NeverEndingEvents</comment>
+        <translation>sin fin, ya que su contador nunca alcanza el número de eventos %1</translation>
+    </message>
+    <message>
+        <source>never ending, as its counter never reaches the day count %1</source>
+        <comment>NeverEndingDays</comment>
+        <translation>sin fin, ya que su contador nunca alcanza el número de días %1</translation>
+    </message>
+    <message>
+        <source>never ending, as its first day has an event and so passes its end day count of 0</source>
+        <comment>DayCountZeroPassed</comment>
+        <translation>sin fin, ya que su primer día tiene un evento y así supera su número de días final de 0</translation>
+    </message>
+    <message>
+        <source>with an end day count of 0, which ends it at the first change of day unless the day a run starts on has an event; then it never ends</source>
+        <comment>DayCountZero</comment>
+        <translation>con un número de días final de 0, que lo termina en el primer cambio de día salvo que el día en que empieza una ejecución tenga un evento; entonces nunca termina</translation>
+    </message>
+    <message>
+        <source>It never fires: its end date is not set.</source>
+        <comment>NeverEndDateUnset</comment>
+        <translation>Nunca se dispara: su fecha de fin no está establecida.</translation>
+    </message>
+    <message>
+        <source>It never fires from its start: its end day count of 0 ends it before %1, its first day with an event.</source>
+        <comment>NeverDayCountZero</comment>
+        <translation>Nunca se dispara desde su inicio: su número de días final de 0 lo termina antes del %1, su primer día con un evento.</translation>
     </message>
 </context>
 <context>

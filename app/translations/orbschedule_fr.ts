@@ -270,11 +270,6 @@
         <translation>se terminant après 1 jour avec des événements</translation>
     </message>
     <message>
-        <source>with an end day count of 0, which ends it only when the day a search starts on has no event</source>
-        <comment>DayCountZero</comment>
-        <translation>avec un nombre de jours de fin de 0, qui ne l&apos;arrête que si le jour où commence une recherche n&apos;a aucun événement</translation>
-    </message>
-    <message>
         <source>, </source>
         <comment>PartSeparator</comment>
         <translation>, </translation>
@@ -428,6 +423,61 @@
         <source>December</source>
         <comment>MonthNames.11</comment>
         <translation>décembre</translation>
+    </message>
+    <message>
+        <source>every %1 after the event before, from %2 to %3</source>
+        <comment>EveryDurationAfterPrevious</comment>
+        <translation>toutes les %1 après l&apos;événement précédent, de %2 à %3</translation>
+    </message>
+    <message>
+        <source>with the first event at %1</source>
+        <comment>FirstEventAt</comment>
+        <translation>avec le premier événement le %1</translation>
+    </message>
+    <message>
+        <source>with the first event at random from %1 to %2</source>
+        <comment>FirstEventBetween</comment>
+        <translation>avec le premier événement au hasard entre %1 et %2</translation>
+    </message>
+    <message>
+        <source>with the first event at random from %1 to %2, or else at %3</source>
+        <comment>FirstEventBetweenOrNext</comment>
+        <translation>avec le premier événement au hasard entre %1 et %2, ou sinon le %3</translation>
+    </message>
+    <message>
+        <source>until an end date that is not set</source>
+        <comment>UntilUnset</comment>
+        <translation>jusqu&apos;à une date de fin qui n&apos;est pas définie</translation>
+    </message>
+    <message>
+        <source>never ending, as its counter never reaches the event count %1</source>
+        <comment>NeverEndingEvents</comment>
+        <translation>sans fin, car son compteur n&apos;atteint jamais le nombre d&apos;événements %1</translation>
+    </message>
+    <message>
+        <source>never ending, as its counter never reaches the day count %1</source>
+        <comment>NeverEndingDays</comment>
+        <translation>sans fin, car son compteur n&apos;atteint jamais le nombre de jours %1</translation>
+    </message>
+    <message>
+        <source>never ending, as its first day has an event and so passes its end day count of 0</source>
+        <comment>DayCountZeroPassed</comment>
+        <translation>sans fin, car son premier jour a un événement et dépasse ainsi son nombre de jours de fin de 0</translation>
+    </message>
+    <message>
+        <source>with an end day count of 0, which ends it at the first change of day unless the day a run starts on has an event; then it never ends</source>
+        <comment>DayCountZero</comment>
+        <translation>avec un nombre de jours de fin de 0, qui l&apos;arrête au premier changement de jour, sauf si le jour où commence une exécution a un événement ; alors il ne se termine jamais</translation>
+    </message>
+    <message>
+        <source>It never fires: its end date is not set.</source>
+        <comment>NeverEndDateUnset</comment>
+        <translation>Il ne se déclenche jamais : sa date de fin n&apos;est pas définie.</translation>
+    </message>
+    <message>
+        <source>It never fires from its start: its end day count of 0 ends it before %1, its first day with an event.</source>
+        <comment>NeverDayCountZero</comment>
+        <translation>Il ne se déclenche jamais depuis son début : son nombre de jours de fin de 0 l&apos;arrête avant le %1, son premier jour avec un événement.</translation>
     </message>
 </context>
 <context>

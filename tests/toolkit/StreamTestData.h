@@ -8,8 +8,10 @@
 
 namespace orb {
 
+// The build names the folder, so that the tests find it wherever they run and however the
+// compiler spells this file's path.
 inline std::filesystem::path StreamDataDir() {
-  return std::filesystem::path(__FILE__).parent_path() / "data";
+  return ORB_STREAM_DATA_DIR;
 }
 
 inline std::string ReadStreamData(const std::string& name) {
