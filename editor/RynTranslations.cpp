@@ -5,7 +5,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "editor/RynDescriptionTranslation.h"
+#include "editor/RynEngineTranslation.h"
 
 namespace orb {
 
@@ -40,7 +40,7 @@ bool LoadTranslations(const QLocale& locale, const QString& folder) {
   QLocale::setDefault(locale);
   Install(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   const bool found = Install(locale, QString::fromLatin1(TranslationFileStem), folder);
-  TranslateDescriptions(locale);
+  TranslateEngineTexts(locale);
   return found;
 }
 

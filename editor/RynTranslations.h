@@ -4,7 +4,7 @@
 //
 // installs, for the locale's languages, Qt's own translations (the standard buttons and the
 // context menus) and the windows' translation orbschedule_<language>.qm from `folder`, gives
-// the schedule descriptions of the dialog the same language, and makes the locale the
+// the engine's schedule descriptions and messages the same language, and makes the locale the
 // default one, whose date order and names the pickers and calendars show. A locale without
 // a translation, English among them, leaves the source texts. A later call replaces what an
 // earlier one installed.

@@ -980,6 +980,54 @@
     </message>
 </context>
 <context>
+    <name>orbresources</name>
+    <message>
+        <source>Invalid time specification</source>
+        <comment>rsscheduleinvalidtime</comment>
+        <translation>Ungültige Zeitangabe</translation>
+    </message>
+    <message>
+        <source>End time can not be before start time</source>
+        <comment>rsscheduleendbeforestart</comment>
+        <translation>Die Endzeit darf nicht vor der Startzeit liegen</translation>
+    </message>
+    <message>
+        <source>Interval should be larger than 0</source>
+        <comment>rsscheduleintervalzero</comment>
+        <translation>Der Abstand muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>At least one day of the week should be specified</source>
+        <comment>rsschedulenodayspecified</comment>
+        <translation>Mindestens ein Wochentag muss angegeben werden</translation>
+    </message>
+    <message>
+        <source>Property IndexValue not supported for current IndexKind</source>
+        <comment>rsscheduleindexvaluesup</comment>
+        <translation>Die Eigenschaft IndexValue wird für die aktuelle IndexKind nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>IndexValue can not be 0</source>
+        <comment>rsscheduleindexvaluezero</comment>
+        <translation>IndexValue darf nicht 0 sein</translation>
+    </message>
+    <message>
+        <source>Property Day not supported for current IndexKind</source>
+        <comment>rsscheduledaynotsupported</comment>
+        <translation>Die Eigenschaft Day wird für die aktuelle IndexKind nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Day values should fall in the range 1 .. 31</source>
+        <comment>rsscheduledayinrange</comment>
+        <translation>Tageswerte müssen im Bereich 1 .. 31 liegen</translation>
+    </message>
+    <message>
+        <source>Month values should fall in the range 1 .. 12</source>
+        <comment>rsschedulemonthinrange</comment>
+        <translation>Monatswerte müssen im Bereich 1 .. 12 liegen</translation>
+    </message>
+</context>
+<context>
     <name>ryndsgnconsts</name>
     <message>
         <source>Run</source>

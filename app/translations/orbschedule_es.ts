@@ -980,6 +980,54 @@
     </message>
 </context>
 <context>
+    <name>orbresources</name>
+    <message>
+        <source>Invalid time specification</source>
+        <comment>rsscheduleinvalidtime</comment>
+        <translation>Especificación de hora no válida</translation>
+    </message>
+    <message>
+        <source>End time can not be before start time</source>
+        <comment>rsscheduleendbeforestart</comment>
+        <translation>La hora de fin no puede ser anterior a la de inicio</translation>
+    </message>
+    <message>
+        <source>Interval should be larger than 0</source>
+        <comment>rsscheduleintervalzero</comment>
+        <translation>El intervalo debe ser mayor que 0</translation>
+    </message>
+    <message>
+        <source>At least one day of the week should be specified</source>
+        <comment>rsschedulenodayspecified</comment>
+        <translation>Debe indicarse al menos un día de la semana</translation>
+    </message>
+    <message>
+        <source>Property IndexValue not supported for current IndexKind</source>
+        <comment>rsscheduleindexvaluesup</comment>
+        <translation>La propiedad IndexValue no se admite para el IndexKind actual</translation>
+    </message>
+    <message>
+        <source>IndexValue can not be 0</source>
+        <comment>rsscheduleindexvaluezero</comment>
+        <translation>IndexValue no puede ser 0</translation>
+    </message>
+    <message>
+        <source>Property Day not supported for current IndexKind</source>
+        <comment>rsscheduledaynotsupported</comment>
+        <translation>La propiedad Day no se admite para el IndexKind actual</translation>
+    </message>
+    <message>
+        <source>Day values should fall in the range 1 .. 31</source>
+        <comment>rsscheduledayinrange</comment>
+        <translation>Los valores de día deben estar en el intervalo 1 .. 31</translation>
+    </message>
+    <message>
+        <source>Month values should fall in the range 1 .. 12</source>
+        <comment>rsschedulemonthinrange</comment>
+        <translation>Los valores de mes deben estar en el intervalo 1 .. 12</translation>
+    </message>
+</context>
+<context>
     <name>ryndsgnconsts</name>
     <message>
         <source>Run</source>

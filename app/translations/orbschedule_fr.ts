@@ -980,6 +980,54 @@
     </message>
 </context>
 <context>
+    <name>orbresources</name>
+    <message>
+        <source>Invalid time specification</source>
+        <comment>rsscheduleinvalidtime</comment>
+        <translation>Indication d&apos;heure non valide</translation>
+    </message>
+    <message>
+        <source>End time can not be before start time</source>
+        <comment>rsscheduleendbeforestart</comment>
+        <translation>L&apos;heure de fin ne peut pas précéder l&apos;heure de début</translation>
+    </message>
+    <message>
+        <source>Interval should be larger than 0</source>
+        <comment>rsscheduleintervalzero</comment>
+        <translation>L&apos;intervalle doit être supérieur à 0</translation>
+    </message>
+    <message>
+        <source>At least one day of the week should be specified</source>
+        <comment>rsschedulenodayspecified</comment>
+        <translation>Au moins un jour de la semaine doit être indiqué</translation>
+    </message>
+    <message>
+        <source>Property IndexValue not supported for current IndexKind</source>
+        <comment>rsscheduleindexvaluesup</comment>
+        <translation>La propriété IndexValue n&apos;est pas prise en charge pour l&apos;IndexKind actuel</translation>
+    </message>
+    <message>
+        <source>IndexValue can not be 0</source>
+        <comment>rsscheduleindexvaluezero</comment>
+        <translation>IndexValue ne peut pas être 0</translation>
+    </message>
+    <message>
+        <source>Property Day not supported for current IndexKind</source>
+        <comment>rsscheduledaynotsupported</comment>
+        <translation>La propriété Day n&apos;est pas prise en charge pour l&apos;IndexKind actuel</translation>
+    </message>
+    <message>
+        <source>Day values should fall in the range 1 .. 31</source>
+        <comment>rsscheduledayinrange</comment>
+        <translation>Les valeurs de jour doivent être comprises entre 1 et 31</translation>
+    </message>
+    <message>
+        <source>Month values should fall in the range 1 .. 12</source>
+        <comment>rsschedulemonthinrange</comment>
+        <translation>Les valeurs de mois doivent être comprises entre 1 et 12</translation>
+    </message>
+</context>
+<context>
     <name>ryndsgnconsts</name>
     <message>
         <source>Run</source>

@@ -1,17 +1,20 @@
 // Both windows for keyboard and screen-reader users: every control a user can reach has a
 // name that the accessibility interface reports, the captions' mnemonics do not clash among
 // the controls shown together, a label's mnemonic leads to a control, and the fields whose
-// meaning the layout leaves open explain themselves in a tooltip. In English and in each
-// translation.
+// meaning the layout leaves open explain themselves in a tooltip, and the keyboard reaches
+// both ends of the test run's log. In English and in each translation.
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "AppFixture.h"
@@ -57,8 +60,9 @@ void ForEachDialogKind(F&& check) {
   FrmScheduleEditor->hide();
 }
 
-QWidget* DialogControl(const char* name) {
-  return FrmScheduleEditor->findChild<QWidget*>(QString::fromLatin1(name));
+template <class W = QWidget>
+W* DialogControl(const char* name) {
+  return FrmScheduleEditor->findChild<W*>(QString::fromLatin1(name));
 }
 
 }  // namespace
@@ -139,6 +143,27 @@ class TAccessibilityTest : public QObject {
         QVERIFY2(label->buddy(), qPrintable(label->objectName()));
       }
     }
+  }
+
+  void ctrlHomeAndEndReachTheEndsOfTheLog() {
+    FrmScheduleEditor->show();
+    DialogControl<QRadioButton>("rbDaily")->setChecked(true);
+    DialogControl<QRadioButton>("rbFreqInterval")->setChecked(true);
+    DialogControl<QRadioButton>("rbTriggerCount")->setChecked(true);
+    DialogControl<QLineEdit>("edEventCount")->setText(QStringLiteral("300"));
+    DialogControl<QCheckBox>("cxStartToday")->setChecked(false);
+    DialogControl<QPushButton>("btnTest")->click();
+    QCOMPARE(FrmScheduleEditor->TestLogLineCount(), std::size_t{300});
+    auto* log = DialogControl<QAbstractScrollArea>("mmLog");
+    QScrollBar* bar = log->verticalScrollBar();
+    QVERIFY(bar->maximum() > bar->minimum());
+    QTest::keyClick(log, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(bar->value(), bar->minimum());
+    // The newest line in view; a view that scrolls by lines may stop a line short of the end.
+    QTest::keyClick(log, Qt::Key_End, Qt::ControlModifier);
+    QVERIFY2(bar->value() >= bar->maximum() - bar->singleStep(),
+             qPrintable(QString::number(bar->value())));
+    FrmScheduleEditor->hide();
   }
 };
 

@@ -2,6 +2,7 @@
 // a finished translation that keeps the source's placeholders and mnemonic, every entry of
 // the engine's description table is translated, and with a translation loaded the windows,
 // Qt's own buttons, the pickers and the summary speak the language.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFile>
@@ -16,10 +17,11 @@
 #include "AppFixture.h"
 #include "AppTests.h"
 #include "app/Unit1.h"
-#include "editor/RynDescriptionTranslation.h"
+#include "editor/RynEngineTranslation.h"
 #include "editor/RynScheduleEditorForm.h"
 #include "editor/RynTranslations.h"
 #include "engine/OrbDescriptionStringList.h"
+#include "engine/OrbResources.h"
 #include "toolkit/qt/OrbDateTimePicker.h"
 
 namespace orb {
@@ -119,9 +121,10 @@ class TTranslationTest : public QObject {
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
   }
 
-  // An entry added to the table without a translation would show in English.
-  void everyDescriptionEntryIsTranslated_data() { Languages(); }
-  void everyDescriptionEntryIsTranslated() {
+  // An entry added to the table or a message added to the engine without a translation would
+  // show in English.
+  void everyEngineTextIsTranslated_data() { Languages(); }
+  void everyEngineTextIsTranslated() {
     QFETCH(QString, language);
     QTranslator translator;
     QVERIFY(translator.load(QString::fromLatin1(TranslationFileStem) + QLatin1Char('_') + language,
@@ -132,6 +135,11 @@ class TTranslationTest : public QObject {
       if (!IsTranslatedDescriptionEntry(name)) return;
       const std::string key(name);
       if (translator.translate(DescriptionContext, text.c_str(), key.c_str()).isEmpty())
+        missing << QString::fromStdString(key);
+    });
+    ForEachOrbResourceString([&](std::string_view name, std::string& text) {
+      const std::string key(name);
+      if (translator.translate(MessageContext, text.c_str(), key.c_str()).isEmpty())
         missing << QString::fromStdString(key);
     });
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(", "))));
@@ -158,6 +166,8 @@ class TTranslationTest : public QObject {
     F.Create();
     QCOMPARE(FrmScheduleEditor->windowTitle(), QStringLiteral("Schedule Editor"));
     QCOMPARE(DialogControl<QComboBox>("cbYearlyDateMonth")->itemText(0), QStringLiteral("januari"));
+    QCOMPARE(orbresources::rsschedulenodayspecified,
+             "At least one day of the week should be specified");
   }
 
   // The summary in the language, with the names of days and months.
@@ -173,6 +183,19 @@ class TTranslationTest : public QObject {
     const QString summary = DialogControl<QLabel>("lblSummary")->text();
     QCOMPARE(summary,
              QStringLiteral("Jedes Jahr am ersten Montag im März, um 00:00, ab 07.05.2013 00:00."));
+  }
+
+  // A setting the engine refuses is explained in the language.
+  void engineMessagesShowTheLanguage() {
+    LoadTranslations(QLocale(QLocale::German, QLocale::Germany),
+                     QStringLiteral(ORB_TRANSLATIONS_DIR));
+    F.Create();
+    DialogControl<QRadioButton>("rbWeekly")->setChecked(true);
+    for (QCheckBox* day : FrmScheduleEditor->findChildren<QCheckBox*>())
+      if (day->objectName().startsWith(QLatin1String("cbWeekly"))) day->setChecked(false);
+    FrmScheduleEditor->AppEventsIdle();
+    QCOMPARE(DialogControl<QLabel>("lblSummary")->text(),
+             QStringLiteral("Mindestens ein Wochentag muss angegeben werden"));
   }
 
   // The pickers show the dates as the locale writes them.
