@@ -10,13 +10,13 @@
 #include "cli/CommandLine.h"
 #include "cli/Help.h"
 #include "cli/LineOutput.h"
-#include "cli/RRuleExport.h"
-#include "cli/RRuleImport.h"
 #include "cli/RunWatch.h"
 #include "cli/ScheduleFromFile.h"
 #include "cli/ScheduleFromValues.h"
 #include "cli/ScheduleRun.h"
 #include "engine/OrbScheduleDescription.h"
+#include "engine/RRuleExport.h"
+#include "engine/RRuleImport.h"
 #include "toolkit/OrbVersion.h"
 #include "toolkit/SysUtils.h"
 
@@ -101,6 +101,7 @@ int Run(TCommandAction action, const TRunOptions& run, std::FILE* out, std::FILE
   TIntfPtr<IOrbSchedule> schedule;
   try {
     schedule = MakeSchedule(run);
+    if (run.Zone) schedule->SetTimeZone(*run.Zone);
   } catch (const ECommandError& e) {
     Report(err, e.Message());
     return ExitRefused;
