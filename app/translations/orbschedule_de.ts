@@ -1026,6 +1026,11 @@
         <comment>rsschedulemonthinrange</comment>
         <translation>Monatswerte müssen im Bereich 1 .. 12 liegen</translation>
     </message>
+    <message>
+        <source>Unknown time zone</source>
+        <comment>rsscheduleunknowntimezone</comment>
+        <translation>Unbekannte Zeitzone</translation>
+    </message>
 </context>
 <context>
     <name>ryndsgnconsts</name>

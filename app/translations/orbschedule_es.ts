@@ -1026,6 +1026,11 @@
         <comment>rsschedulemonthinrange</comment>
         <translation>Los valores de mes deben estar en el intervalo 1 .. 12</translation>
     </message>
+    <message>
+        <source>Unknown time zone</source>
+        <comment>rsscheduleunknowntimezone</comment>
+        <translation>Zona horaria desconocida</translation>
+    </message>
 </context>
 <context>
     <name>ryndsgnconsts</name>

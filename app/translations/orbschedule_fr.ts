@@ -1026,6 +1026,11 @@
         <comment>rsschedulemonthinrange</comment>
         <translation>Les valeurs de mois doivent être comprises entre 1 et 12</translation>
     </message>
+    <message>
+        <source>Unknown time zone</source>
+        <comment>rsscheduleunknowntimezone</comment>
+        <translation>Fuseau horaire inconnu</translation>
+    </message>
 </context>
 <context>
     <name>ryndsgnconsts</name>
