@@ -2,7 +2,7 @@
 #   liborbschedule0.2   the shared libraries (install component libs)
 #   liborbschedule-dev  headers, CMake package and pkg-config files (component dev)
 #   orbsched            the command and its man page (component orbsched)
-# The dependencies on the system's libraries come from dpkg-shlibdeps.
+# The libraries' dependencies on the system's libraries come from dpkg-shlibdeps.
 set(orb_abi ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orbschedule)
@@ -21,6 +21,9 @@ set(CPACK_DEBIAN_DEV_PACKAGE_NAME liborbschedule-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_ORBSCHED_PACKAGE_NAME orbsched)
 set(CPACK_DEBIAN_ORBSCHED_PACKAGE_SECTION utils)
+# The command needs nothing beyond the libraries' package, which dpkg-shlibdeps, looking at the
+# system alone, would not find.
+set(CPACK_DEBIAN_ORBSCHED_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_COMPONENT_LIBS_DESCRIPTION "OrbSchedule's shared libraries: engine, events, editor")
 set(CPACK_COMPONENT_DEV_DESCRIPTION "OrbSchedule's headers, CMake package and pkg-config files")
 set(CPACK_COMPONENT_ORBSCHED_DESCRIPTION "orbsched, a schedule's test run on the terminal")
