@@ -22,7 +22,7 @@ for deb in "${debs[@]}"; do
 done
 
 packages=(orbsched liborbschedule-dev "liborbschedule$(sed -n 's/^CMAKE_PROJECT_VERSION:[^=]*=\([0-9]*\.[0-9]*\).*/\1/p' "$dir/CMakeCache.txt")")
-remove() { [ "$keep" = --keep ] || "${sudo[@]}" dpkg -r "${packages[@]}" >/dev/null; }
+remove() { [ "$keep" = --keep ] || "${sudo[@]}" dpkg --purge "${packages[@]}" >/dev/null; }
 "${sudo[@]}" dpkg -i "${debs[@]}" >/dev/null
 trap remove EXIT
 
