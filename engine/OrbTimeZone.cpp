@@ -159,6 +159,14 @@ TTimeStamp TTimeZone::SearchWallTimeAt(TInstant instant) const {
   return WallTimeAt(instant);
 }
 
+TTimeStamp UtcWallTime(TInstant instant) {
+  return WallStamp(instant.time_since_epoch().count());
+}
+
+TInstant UtcInstantOf(const TTimeStamp& wall) {
+  return InstantAt(WallMilliseconds(wall));
+}
+
 TInstant NowInstant() {
   // Now() is the machine's clock unless a clock source pins it: a wall time within a second
   // of the system clock's is that clock (whose instant is exact even in a repeated hour),

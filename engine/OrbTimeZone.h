@@ -68,6 +68,11 @@ class TTimeZone {
   const date::time_zone* FZone = nullptr;  // the tz database's; null for local time
 };
 
+// The wall time of an instant in UTC, and the instant of a UTC wall time: plain arithmetic,
+// without the tz database.
+TTimeStamp UtcWallTime(TInstant instant);
+TInstant UtcInstantOf(const TTimeStamp& wall);
+
 // The current instant, read from the clock source as Now() is (a pinned clock pins it too).
 TInstant NowInstant();
 // The wall time of the current instant in `zone`, as the engine searches from it: Now()'s
