@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -152,6 +153,16 @@ TEST(TimeZone, NamesAreTheTzDatabasesExactly) {
     }
   }
   EXPECT_FALSE(TTimeZone::Find(std::string_view("Europe/Berlin\0x", 15)));
+}
+
+TEST(TimeZone, TheListNamesEveryZoneOnceAndEachIsFound) {
+  const std::vector<std::string> names = TimeZoneNames();
+  ASSERT_FALSE(names.empty());
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+  EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
+  for (const char* expected : {"Europe/Berlin", "America/New_York", "Pacific/Apia", "UTC"})
+    EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
+  for (const std::string& name : names) EXPECT_TRUE(TTimeZone::Find(name)) << name;
 }
 
 TEST(TimeZone, ForwardInstantsPassOverWhatAlreadyFired) {
