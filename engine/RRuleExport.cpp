@@ -232,7 +232,9 @@ std::string EndPart(IOrbSchedule& schedule, std::size_t timesPerDay) {
       const TDayMoment moment = CarryWholeDays(stored.Date, stored.Time);
       const TTimeStamp end{static_cast<std::int32_t>(moment.Milliseconds / 1000 * 1000),
                            static_cast<std::int32_t>(moment.DayNumber)};
-      return ";UNTIL=" + RRuleStampText(end);
+      const TTimeZone zone = schedule.TimeZone();
+      if (zone.IsLocal()) return ";UNTIL=" + RRuleStampText(end);
+      return ";UNTIL=" + RRuleStampText(UtcWallTime(zone.InstantOf(end).Instant)) + "Z";
     }
     case TScheduleEndKind::sekTriggerCount:
       return ";COUNT=" + std::to_string(count);
@@ -279,12 +281,14 @@ TRRule ScheduleToRRule(IOrbSchedule& schedule) {
     rule = DayParts(schedule, perDay) + TimeParts(times) + EndPart(schedule, perDay);
   }
   // The first event is searched after the rule's parts, each of which may refuse first.
-  return {RRuleStampText(FirstEventFromStart(schedule)), std::move(rule)};
+  return {RRuleStampText(FirstEventFromStart(schedule)), std::move(rule),
+          schedule.TimeZone().Name()};
 }
 
 std::string ScheduleToRRuleText(IOrbSchedule& schedule) {
   const TRRule rule = ScheduleToRRule(schedule);
-  return "DTSTART:" + rule.DtStart + "\nRRULE:" + rule.Rule + "\n";
+  const std::string zone = rule.TimeZone.empty() ? "" : ";TZID=" + rule.TimeZone;
+  return "DTSTART" + zone + ":" + rule.DtStart + "\nRRULE:" + rule.Rule + "\n";
 }
 
 }  // namespace orb

@@ -148,10 +148,37 @@ const std::string* Find(const TParts& parts, const std::string& name) {
 struct TRecurrence {
   TTimeStamp Start;
   TParts Parts;
+  TTimeZone Zone;  // DTSTART's TZID, UTC for a DTSTART in UTC; local for a floating one
 };
+
+// A stamp that may be written in UTC (with Z), as the wall time of `zone`; without Z, a wall
+// time of `zone` as it stands. `zone` is local for floating times, which take no Z.
+TTimeStamp ZonedStampFromText(std::string_view part, std::string_view text, const TTimeZone& zone) {
+  if (zone.IsLocal() || text.size() != 16 || text.back() != 'Z') return StampFromText(part, text);
+  return zone.WallTimeAt(UtcInstantOf(StampFromText(part, text.substr(0, 15))));
+}
+
+// DTSTART's zone from its parameters (only TZID maps) and its text; the text without a Z.
+TTimeZone DtStartZone(std::string_view parameters, std::string& text) {
+  const bool utc = text.size() == 16 && text.back() == 'Z';
+  if (parameters.empty()) {
+    if (!utc) return {};
+    text.pop_back();
+    return TTimeZone::Named("UTC");
+  }
+  const std::string name(parameters.substr(std::min<std::size_t>(5, parameters.size())));
+  if (Upper(parameters.substr(0, 5)) != "TZID=" || name.find(';') != std::string::npos)
+    Refuse("DTSTART with parameters (DTSTART;" + std::string(parameters) +
+           ") does not map; only TZID does");
+  if (utc)
+    Refuse("DTSTART;TZID=" + name + ":" + text + " is a UTC time with a zone; write it without Z");
+  if (const std::optional<TTimeZone> zone = TTimeZone::Find(name)) return *zone;
+  Refuse("DTSTART: TZID=" + name + " is no time zone of the tz database");
+}
 
 TRecurrence ReadLines(std::string_view text) {
   std::optional<TTimeStamp> start;
+  TTimeZone zone;
   std::optional<TParts> parts;
   std::size_t at = 0;
   while (at < text.size()) {
@@ -171,13 +198,17 @@ TRecurrence ReadLines(std::string_view text) {
       why += "\" is no DTSTART or RRULE line";
       Refuse(why);
     }
-    if (line[name.size()] == ';')
+    if (line[name.size()] == ';' && name != "DTSTART")
       Refuse(name + " with parameters (" + std::string(line.substr(0, colon)) +
              ") does not map; the schedule's times are local, without a time zone");
     const std::string_view value = line.substr(colon + 1);
     if (name == "DTSTART") {
       if (start) Refuse("DTSTART is given more than once");
-      start = StampFromText("DTSTART", Upper(value));
+      std::string stamp = Upper(value);
+      const std::string_view parameters =
+          line.substr(std::min(name.size() + 1, colon), colon - std::min(name.size() + 1, colon));
+      zone = DtStartZone(parameters, stamp);
+      start = StampFromText("DTSTART", stamp);
     } else if (name == "RRULE") {
       if (parts) Refuse("RRULE is given more than once");
       parts = RuleParts(value);
@@ -187,7 +218,7 @@ TRecurrence ReadLines(std::string_view text) {
   }
   if (!start) Refuse("the DTSTART line is missing");
   if (!parts) Refuse("the RRULE line is missing");
-  return {*start, std::move(*parts)};
+  return {*start, std::move(*parts), zone};
 }
 
 // The times of a day in seconds: the product of BYHOUR, BYMINUTE and BYSECOND, each taken from
@@ -419,7 +450,7 @@ void ApplyYearly(IOrbSchedule& schedule, const TParts& parts, const TTimeStamp& 
   yearly->SetInterval(IntervalOf(parts));
 }
 
-void ApplyEnd(IOrbSchedule& schedule, const TParts& parts) {
+void ApplyEnd(IOrbSchedule& schedule, const TParts& parts, const TTimeZone& zone) {
   const std::string* count = Find(parts, "COUNT");
   const std::string* until = Find(parts, "UNTIL");
   if (count && until) Refuse("COUNT and UNTIL are given both, which RFC 5545 forbids");
@@ -428,7 +459,7 @@ void ApplyEnd(IOrbSchedule& schedule, const TParts& parts) {
     schedule.SetEndCount(static_cast<std::uint32_t>(IntegerIn("COUNT", *count, 1, 2'147'483'647)));
   } else if (until) {
     schedule.SetEndType(TScheduleEndKind::sekDate);
-    schedule.SetEndDate(StampFromText("UNTIL", *until));
+    schedule.SetEndDate(ZonedStampFromText("UNTIL", *until, zone));
   }
 }
 
@@ -441,6 +472,7 @@ TIntfPtr<IOrbSchedule> ScheduleFromRRule(std::string_view text) {
   if (!freq) Refuse("the RRULE has no FREQ");
   TIntfPtr<IOrbSchedule> schedule = CreateSchedule();
   schedule->SetStartDate(recurrence.Start);
+  schedule->SetTimeZone(recurrence.Zone);
   const std::vector<int> times = DayTimes(parts, recurrence.Start);
   if (*freq == "DAILY") {
     ApplyDaily(*schedule, parts);
@@ -456,7 +488,7 @@ TIntfPtr<IOrbSchedule> ScheduleFromRRule(std::string_view text) {
            "BYHOUR, BYMINUTE and BYSECOND");
   }
   ApplyTimes(*schedule, times);
-  ApplyEnd(*schedule, parts);
+  ApplyEnd(*schedule, parts, recurrence.Zone);
   const TTimeStamp first = FirstEventFromStart(*schedule);
   if (first != recurrence.Start)
     Refuse("DTSTART " + RRuleStampText(recurrence.Start) +
