@@ -23,11 +23,11 @@ std::string UsedUpNote(const IOrbSchedule& schedule) {
   const auto count = static_cast<unsigned>(schedule.EndCount());
   switch (schedule.EndType()) {
     case TScheduleEndKind::sekTriggerCount:
-      if (schedule.TriggerCount() >= schedule.EndCount())
+      if (static_cast<std::uint32_t>(schedule.TriggerCount()) >= schedule.EndCount())
         return Format(Note(ryndsgnconsts::rseventcountusedup).c_str(), count);
       break;
     case TScheduleEndKind::sekDayCount:
-      if (schedule.DayCount() >= schedule.EndCount())
+      if (static_cast<std::uint32_t>(schedule.DayCount()) >= schedule.EndCount())
         return Format(Note(ryndsgnconsts::rsedaycountusedup).c_str(), count);
       break;
     default:
