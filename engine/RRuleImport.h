@@ -9,7 +9,7 @@
 
 namespace orb {
 
-// Raises ECommandError with subject "--rrule" naming the part of the text that does not map
+// Raises ScheduleError with subject "--rrule" naming the part of the text that does not map
 // and why.
 TIntfPtr<IOrbSchedule> ScheduleFromRRule(std::string_view text);
 
