@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "toolkit/CivilCalendar.h"
+#include <orbschedule/toolkit/CivilCalendar.h>
 
 namespace orb {
 

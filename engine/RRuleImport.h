@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "engine/OrbSchedule.h"
+#include <orbschedule/engine/OrbSchedule.h>
 
 namespace orb {
 
