@@ -53,11 +53,15 @@ class TFieldsToSchedule {
              ") are not evenly spaced through the day, as a schedule's times are");
     if (F.Year) return OneMoment(*grid);
     TIntfPtr<IOrbSchedule> s = CreateSchedule();
-    // From the start of its day: a search that began inside the day's window would carry its
-    // time to the next valid day.
+    // Counted from the start of its day, the first event at or after `start` is the fields'
+    // (a search from `start` on a day without events would carry start's time to the next
+    // event day); the schedule then starts at that event, on a day of events.
     s->SetStartDate({0, start.Date});
     SetTimes(*s, *grid);
     SetDays(*s);
+    const TTimeStamp first = s->NextEventAfter(start, true);
+    if (!IsNullTimeStamp(first)) s->SetStartDate(first);
+    s->Reset();
     return s;
   }
 

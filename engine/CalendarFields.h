@@ -70,9 +70,9 @@ TCalendarFields EveryDayAtMidnight();
 // "1, 2 .. 31": the values from first to last.
 std::vector<int> ValueRange(int first, int last);
 
-// The schedule of the fields, starting at the beginning of `start`'s day (a one-shot schedule
-// at the moment for a single year); its end is none. Its events from the start of that day
-// on are the fields' events.
+// The schedule of the fields, starting at their first event at or after `start` (a one-shot
+// schedule at the moment for a single year); its end is none. Its events are the fields'
+// events from `start` on.
 TIntfPtr<IOrbSchedule> ScheduleOfCalendarFields(const TCalendarFields& fields,
                                                 const TTimeStamp& start,
                                                 const std::string& subject);

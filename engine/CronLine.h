@@ -22,7 +22,7 @@ namespace orb {
 TCalendarFields CronFieldsFromText(std::string_view text);
 std::string CronFieldsText(const TCalendarFields& fields);
 
-// The schedule of the line from the beginning of `start`'s day on.
+// The schedule of the line's events at or after `start`.
 TIntfPtr<IOrbSchedule> ScheduleFromCron(std::string_view text, const TTimeStamp& start);
 std::string ScheduleToCron(IOrbSchedule& schedule);
 

@@ -23,7 +23,7 @@ namespace orb {
 TCalendarFields CalendarFieldsFromText(std::string_view text);
 std::string CalendarFieldsText(const TCalendarFields& fields);
 
-// The schedule of the expression from the beginning of `start`'s day on.
+// The schedule of the expression's events at or after `start`.
 TIntfPtr<IOrbSchedule> ScheduleFromCalendar(std::string_view text, const TTimeStamp& start);
 std::string ScheduleToCalendar(IOrbSchedule& schedule);
 

@@ -2,7 +2,10 @@
 // them: systemd-analyze (its clock fixed with faketime) and python3-croniter.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <regex>
@@ -110,13 +113,16 @@ std::vector<std::vector<std::string>> CroniterEvents(const std::vector<std::stri
       "'))\n"
       "  print('|'.join(str(it.get_next(datetime)) for _ in range(" +
       std::to_string(kIterations) + ")))\n";
-  const std::string dir = testing::TempDir();
+  // Named for this process: the tests run side by side.
+  const std::string dir = testing::TempDir() + "/cron_peer_" + std::to_string(getpid());
+  std::filesystem::create_directories(dir);
   std::ofstream(dir + "/cron_peer.py") << script;
   std::ofstream input(dir + "/cron_peer.in");
   for (const std::string& l : lines) input << l << "\n";
   input.close();
   const std::string out =
       Output("/usr/bin/python3 " + dir + "/cron_peer.py < " + dir + "/cron_peer.in");
+  std::filesystem::remove_all(dir);
   std::vector<std::vector<std::string>> events;
   std::size_t from = 0;
   while (from < out.size()) {
