@@ -46,8 +46,10 @@ std::string ReadFileAt(const std::string& path) {
   return text.str();
 }
 
-// Starts orbsched with stdin on the file `inPath` and stdout, stderr on the given descriptors.
-pid_t Spawn(const std::vector<std::string>& args, int outFd, int errFd, const char* inPath) {
+// Starts orbsched with stdin on the file `inPath` and stdout, stderr on the given descriptors,
+// with the signals of `held` blocked.
+pid_t Spawn(const std::vector<std::string>& args, int outFd, int errFd, const char* inPath,
+            const sigset_t* held = nullptr) {
   std::vector<std::string> argv{ORBSCHED_PATH};
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<char*> pointers;
@@ -58,8 +60,15 @@ pid_t Spawn(const std::vector<std::string>& args, int outFd, int errFd, const ch
   posix_spawn_file_actions_addopen(&actions, 0, inPath, O_RDONLY, 0);
   posix_spawn_file_actions_adddup2(&actions, outFd, 1);
   posix_spawn_file_actions_adddup2(&actions, errFd, 2);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  if (held) {
+    posix_spawnattr_setsigmask(&attributes, held);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+  }
   pid_t pid = 0;
-  const int rc = ::posix_spawn(&pid, pointers[0], &actions, nullptr, pointers.data(), environ);
+  const int rc = ::posix_spawn(&pid, pointers[0], &actions, &attributes, pointers.data(), environ);
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) {
     errno = rc;
@@ -164,6 +173,32 @@ TProcessResult RunOrbschedUntilSignal(const std::vector<std::string>& args, int 
   ::close(outFd);
   result.Out = ReadFileAt(outPath);
   ::unlink(outPath.c_str());
+  return result;
+}
+
+TProcessResult RunOrbschedIntoStalledPipe(const std::vector<std::string>& args, int signal,
+                                          int afterMilliseconds, bool signalFirst) {
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) Fail("pipe2");
+  std::string errPath;
+  const int errFd = MakeTempFile(errPath);
+  sigset_t held;
+  sigemptyset(&held);
+  if (signalFirst) sigaddset(&held, signal);
+  TProcessResult result;
+  const pid_t pid = Spawn(args, ends[1], errFd, "/dev/null", &held);
+  ::close(ends[1]);
+  if (!signalFirst) ::usleep(static_cast<useconds_t>(afterMilliseconds) * 1000);
+  ::kill(pid, signal);
+  result.ExitCode = WaitOrKill(pid, 20);
+  ::fcntl(ends[0], F_SETFL, O_NONBLOCK);
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+    result.Out.append(buffer, static_cast<std::size_t>(got));
+  ::close(ends[0]);
+  ::close(errFd);
+  result.Err = ReadFileAt(errPath);
+  ::unlink(errPath.c_str());
   return result;
 }
 
