@@ -46,33 +46,56 @@ std::string ReadFileAt(const std::string& path) {
   return text.str();
 }
 
-// Starts orbsched with stdin on the file `inPath` and stdout, stderr on the given descriptors,
-// with the signals of `held` blocked.
-pid_t Spawn(const std::vector<std::string>& args, int outFd, int errFd, const char* inPath,
-            const sigset_t* held = nullptr) {
+std::vector<std::string> ArgumentsOf(const std::vector<std::string>& args) {
   std::vector<std::string> argv{ORBSCHED_PATH};
   argv.insert(argv.end(), args.begin(), args.end());
+  return argv;
+}
+
+std::vector<char*> PointersTo(std::vector<std::string>& argv) {
   std::vector<char*> pointers;
   for (std::string& arg : argv) pointers.push_back(arg.data());
   pointers.push_back(nullptr);
+  return pointers;
+}
+
+// Starts orbsched with stdin on the file `inPath` and stdout, stderr on the given descriptors.
+pid_t Spawn(const std::vector<std::string>& args, int outFd, int errFd, const char* inPath) {
+  std::vector<std::string> argv = ArgumentsOf(args);
+  std::vector<char*> pointers = PointersTo(argv);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, inPath, O_RDONLY, 0);
   posix_spawn_file_actions_adddup2(&actions, outFd, 1);
   posix_spawn_file_actions_adddup2(&actions, errFd, 2);
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  if (held) {
-    posix_spawnattr_setsigmask(&attributes, held);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
-  }
   pid_t pid = 0;
-  const int rc = ::posix_spawn(&pid, pointers[0], &actions, &attributes, pointers.data(), environ);
-  posix_spawnattr_destroy(&attributes);
+  const int rc = ::posix_spawn(&pid, pointers[0], &actions, nullptr, pointers.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) {
     errno = rc;
     Fail("posix_spawn " + argv[0]);
+  }
+  return pid;
+}
+
+// The same with `signal` sent to the child before it starts orbsched, held back by its
+// signal mask (which orbsched inherits), so that it waits from the first instruction on.
+pid_t SpawnWithSignalWaiting(const std::vector<std::string>& args, int outFd, int errFd,
+                             int signal) {
+  std::vector<std::string> argv = ArgumentsOf(args);
+  std::vector<char*> pointers = PointersTo(argv);
+  const pid_t pid = ::fork();
+  if (pid < 0) Fail("fork");
+  if (pid == 0) {  // only what is safe after fork in a threaded program
+    sigset_t held;
+    sigemptyset(&held);
+    sigaddset(&held, signal);
+    ::sigprocmask(SIG_BLOCK, &held, nullptr);
+    ::kill(::getpid(), signal);
+    const int in = ::open("/dev/null", O_RDONLY);
+    if (in < 0 || ::dup2(in, 0) < 0 || ::dup2(outFd, 1) < 0 || ::dup2(errFd, 2) < 0) ::_exit(127);
+    ::execve(pointers[0], pointers.data(), environ);
+    ::_exit(127);
   }
   return pid;
 }
@@ -182,14 +205,14 @@ TProcessResult RunOrbschedIntoStalledPipe(const std::vector<std::string>& args, 
   if (::pipe2(ends, O_CLOEXEC) != 0) Fail("pipe2");
   std::string errPath;
   const int errFd = MakeTempFile(errPath);
-  sigset_t held;
-  sigemptyset(&held);
-  if (signalFirst) sigaddset(&held, signal);
   TProcessResult result;
-  const pid_t pid = Spawn(args, ends[1], errFd, "/dev/null", &held);
+  const pid_t pid = signalFirst ? SpawnWithSignalWaiting(args, ends[1], errFd, signal)
+                                : Spawn(args, ends[1], errFd, "/dev/null");
   ::close(ends[1]);
-  if (!signalFirst) ::usleep(static_cast<useconds_t>(afterMilliseconds) * 1000);
-  ::kill(pid, signal);
+  if (!signalFirst) {
+    ::usleep(static_cast<useconds_t>(afterMilliseconds) * 1000);
+    ::kill(pid, signal);
+  }
   result.ExitCode = WaitOrKill(pid, 20);
   ::fcntl(ends[0], F_SETFL, O_NONBLOCK);
   char buffer[4096];

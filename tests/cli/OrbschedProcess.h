@@ -31,9 +31,10 @@ TProcessResult RunOrbschedUntilSignal(const std::vector<std::string>& args, int 
                                       int afterMilliseconds);
 
 // Runs orbsched with stdout on a pipe that nobody reads, sends it `signal` after
-// `afterMilliseconds` and then reads what the pipe holds. With `signalFirst` the signal is sent
-// at once to a child that starts with it held back (as a parent's signal mask may leave it), so
-// that it waits before the run begins. A child that has not ended 20 seconds later is killed.
+// `afterMilliseconds` and then reads what the pipe holds. With `signalFirst` the signal is
+// sent before orbsched starts, held back by the signal mask it inherits (as a parent may leave
+// it), so that it waits before the run begins. A child that has not ended 20 seconds later is
+// killed.
 TProcessResult RunOrbschedIntoStalledPipe(const std::vector<std::string>& args, int signal,
                                           int afterMilliseconds, bool signalFirst = false);
 
