@@ -1,22 +1,12 @@
 // The one kind of error orbsched reports before a run: what was wrong (a key, a file, an
-// option or an argument) and why, shown as "orbsched: <subject>: <message>".
+// option or an argument) and why, shown as "orbsched: <subject>: <message>". It is the
+// schedule's own error, so that what the engine refuses (an RRULE text, say) reads the same.
 #pragma once
 
-#include <string>
-#include <utility>
-
-#include "toolkit/Exceptions.h"
+#include "engine/OrbScheduleError.h"
 
 namespace orb {
 
-class ECommandError : public Exception {
- public:
-  ECommandError(std::string subject, std::string reason)
-      : Exception(subject + ": " + reason), FReason(std::move(reason)) {}
-  const std::string& Reason() const noexcept { return FReason; }
-
- private:
-  std::string FReason;
-};
+using ECommandError = ScheduleError;
 
 }  // namespace orb

@@ -15,7 +15,7 @@ foreach(component engine events editor)
     continue()
   endif()
   install(EXPORT ${export_set} NAMESPACE OrbSchedule:: DESTINATION ${orb_cmake_dir}
-          COMPONENT ${component})
+          COMPONENT dev)
 endforeach()
 
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/OrbScheduleConfig.cmake.in
@@ -26,7 +26,7 @@ write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/OrbScheduleConfigVe
         COMPATIBILITY SameMinorVersion)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/OrbScheduleConfig.cmake
               ${CMAKE_CURRENT_BINARY_DIR}/OrbScheduleConfigVersion.cmake
-        DESTINATION ${orb_cmake_dir} COMPONENT engine)
+        DESTINATION ${orb_cmake_dir} COMPONENT dev)
 
 # The pkg-config files find the prefix from their own place, so that an installed tree may move.
 file(RELATIVE_PATH orb_pc_prefix /root/${CMAKE_INSTALL_LIBDIR}/pkgconfig /root)
@@ -38,22 +38,35 @@ foreach(pc orbschedule orbschedule-editor)
   endif()
   configure_file(${CMAKE_CURRENT_LIST_DIR}/${pc}.pc.in ${CMAKE_CURRENT_BINARY_DIR}/${pc}.pc @ONLY)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${pc}.pc
-          DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT engine)
+          DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
 endforeach()
 
-# Every header that an installed header includes is installed too.
+# Installed headers include each other as <orbschedule/...>, and only headers that are installed;
+# they name Qt's keywords by their macros, so that QT_NO_KEYWORDS programs may include them.
 get_property(orb_installed_headers GLOBAL PROPERTY ORB_INSTALLED_HEADERS)
 get_property(orb_installed_header_files GLOBAL PROPERTY ORB_INSTALLED_HEADER_FILES)
 foreach(header file IN ZIP_LISTS orb_installed_headers orb_installed_header_files)
   if(NOT EXISTS ${file})
     continue()  # generated later
   endif()
-  file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"")
+  file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]+(\"|<orbschedule/)")
   foreach(line IN LISTS includes)
-    string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*" "\\1" included "${line}")
+    if(line MATCHES "\"([^\"]+)\"")
+      message(FATAL_ERROR "The installed header ${header} includes \"${CMAKE_MATCH_1}\": spell it "
+                          "<orbschedule/${CMAKE_MATCH_1}>")
+    endif()
+    string(REGEX REPLACE "^[^<]*<orbschedule/([^>]+)>.*" "\\1" included "${line}")
     if(NOT included IN_LIST orb_installed_headers)
-      message(FATAL_ERROR "The installed header ${header} includes ${included}, which is not "
-                          "installed: add it to the HEADERS of its folder's orb_install_library")
+      message(FATAL_ERROR "The installed header ${header} includes <orbschedule/${included}>, "
+                          "which is not installed: add it to its folder's orb_install_library")
     endif()
   endforeach()
+  file(STRINGS ${file} keywords REGEX
+       "^[ \t]*((public|protected|private)[ \t]+)?(signals|slots)[ \t]*:|(^|[;{ \t])emit[ \t]+[A-Za-z_][A-Za-z_0-9:]*[ \t]*\\(")
+  list(FILTER keywords EXCLUDE REGEX "^[ \t]*(//|\\*)")
+  if(keywords)
+    list(GET keywords 0 keyword)
+    message(FATAL_ERROR "The installed header ${header} uses a Qt keyword; write Q_SIGNALS, "
+                        "Q_SLOTS or Q_EMIT: ${keyword}")
+  endif()
 endforeach()

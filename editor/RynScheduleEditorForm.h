@@ -20,10 +20,10 @@
 #include <QElapsedTimer>
 #include <QRect>
 
-#include "editor/RynTestLog.h"
-#include "engine/OrbSchedule.h"
-#include "toolkit/qt/OrbApplication.h"
-#include "toolkit/qt/OrbForm.h"
+#include <orbschedule/editor/RynTestLog.h>
+#include <orbschedule/engine/OrbSchedule.h>
+#include <orbschedule/toolkit/qt/OrbApplication.h>
+#include <orbschedule/toolkit/qt/OrbForm.h>
 
 class QComboBox;
 class QRadioButton;
@@ -63,7 +63,7 @@ class TFrmScheduleEditor : public TOrbForm {
   // The index of the last checked button among buttons[0 .. highest], or -1.
   static int LastCheckedIndex(std::span<QRadioButton* const> buttons, int highest);
 
- public slots:
+ public Q_SLOTS:
   void btnTestClick();
   void btnOkClick();
   void edFreqInterval2Exit();

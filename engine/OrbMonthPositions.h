@@ -10,11 +10,9 @@
 
 #include <cstdint>
 
-#include "toolkit/CivilCalendar.h"
+#include <orbschedule/toolkit/CivilCalendar.h>
 
 namespace orb {
-
-namespace month_positions_detail {
 
 // The length of a month and the weekdays (1 = Monday .. 7 = Sunday) of its first and last day;
 // Days 0 for a month outside 1..12.
@@ -35,6 +33,8 @@ constexpr TMonthShape MonthShape(std::int32_t year, int month) {
   return MonthShapeAt(CivilToDayNumber(year, month, 1), days);
 }
 
+namespace month_positions_detail {
+
 // A day of the month, or 0 when it falls outside.
 constexpr int InMonth(const TMonthShape& m, std::int64_t day) {
   return day >= 1 && day <= m.Days ? static_cast<int>(day) : 0;
@@ -49,9 +49,12 @@ constexpr std::int64_t StepsOf(int index) {
   return (index > 0 ? std::int64_t{index} : -std::int64_t{index}) - 1;
 }
 
-// The positions in a month of a known shape, for callers that already know its first day
-// and its length.
-constexpr int IndexedWeekDayIn(const TMonthShape& m, int index) {
+}  // namespace month_positions_detail
+
+// The positions in a month of a known shape, for callers that already know its first day and
+// its length (the monthly and yearly kinds); the forms by year and month below use them.
+constexpr int IndexedWeekDay(const TMonthShape& m, int index) {
+  using namespace month_positions_detail;
   if (m.Days == 0 || index == 0) return 0;
   // Each further weekday is one day on, plus the weekend for every Friday passed.
   const std::int64_t steps = StepsOf(index);
@@ -65,7 +68,8 @@ constexpr int IndexedWeekDayIn(const TMonthShape& m, int index) {
   return InMonth(m, last - steps - 2 * ((slot + steps) / 5));
 }
 
-constexpr int IndexedWeekendDayIn(const TMonthShape& m, int index) {
+constexpr int IndexedWeekendDay(const TMonthShape& m, int index) {
+  using namespace month_positions_detail;
   if (m.Days == 0 || index == 0) return 0;
   // Weekend days come in pairs a week apart: Saturday, Sunday, Saturday + 7, Sunday + 7, ...
   const std::int64_t steps = StepsOf(index);
@@ -79,7 +83,8 @@ constexpr int IndexedWeekendDayIn(const TMonthShape& m, int index) {
   return InMonth(m, last + (slot - steps) - 7 * (slot / 2) - slot % 2);
 }
 
-constexpr int IndexedDayOfWeekIn(const TMonthShape& m, int dayOfWeek, int index) {
+constexpr int IndexedDayOfWeek(const TMonthShape& m, int dayOfWeek, int index) {
+  using namespace month_positions_detail;
   if (m.Days == 0 || index == 0 || dayOfWeek < 1 || dayOfWeek > 7) return 0;
   const std::int64_t steps = StepsOf(index);
   if (index > 0) {
@@ -91,21 +96,16 @@ constexpr int IndexedDayOfWeekIn(const TMonthShape& m, int dayOfWeek, int index)
   return InMonth(m, last - steps * 7);
 }
 
-}  // namespace month_positions_detail
-
 constexpr int IndexedWeekDay(std::int32_t year, int month, int index) {
-  using namespace month_positions_detail;
-  return IndexedWeekDayIn(MonthShape(year, month), index);
+  return IndexedWeekDay(MonthShape(year, month), index);
 }
 
 constexpr int IndexedWeekendDay(std::int32_t year, int month, int index) {
-  using namespace month_positions_detail;
-  return IndexedWeekendDayIn(MonthShape(year, month), index);
+  return IndexedWeekendDay(MonthShape(year, month), index);
 }
 
 constexpr int IndexedDayOfWeek(std::int32_t year, int month, int dayOfWeek, int index) {
-  using namespace month_positions_detail;
-  return IndexedDayOfWeekIn(MonthShape(year, month), dayOfWeek, index);
+  return IndexedDayOfWeek(MonthShape(year, month), dayOfWeek, index);
 }
 
 // The first and the last of each kind of day: the indexed position with Index 1 and -1.

@@ -27,13 +27,11 @@ int PickCalendarDay(std::int32_t index, int length) {
 
 template <class Settings>
 int TOrbMonthDaySchedule<Settings>::ComputeMonthDay(std::int32_t year, int month) const {
-  return ScheduledDayIn(month_positions_detail::MonthShape(year, month));
+  return ScheduledDayIn(MonthShape(year, month));
 }
 
 template <class Settings>
-inline int TOrbMonthDaySchedule<Settings>::ScheduledDayIn(
-    const month_positions_detail::TMonthShape& month) const {
-  using namespace month_positions_detail;
+inline int TOrbMonthDaySchedule<Settings>::ScheduledDayIn(const TMonthShape& month) const {
   const int days = month.Days;
   const std::int32_t n = FIndexValue;
   using K = TScheduleIndexKind;
@@ -41,9 +39,9 @@ inline int TOrbMonthDaySchedule<Settings>::ScheduledDayIn(
     case K::sikDay:
       return PickCalendarDay(n, days);
     case K::sikWeekDay:
-      return PickIndexed(n, [&](int i) { return IndexedWeekDayIn(month, i); });
+      return PickIndexed(n, [&](int i) { return IndexedWeekDay(month, i); });
     case K::sikWeekendDay:
-      return PickIndexed(n, [&](int i) { return IndexedWeekendDayIn(month, i); });
+      return PickIndexed(n, [&](int i) { return IndexedWeekendDay(month, i); });
     case K::sikMonday:
     case K::sikTuesday:
     case K::sikWednesday:
@@ -52,7 +50,7 @@ inline int TOrbMonthDaySchedule<Settings>::ScheduledDayIn(
     case K::sikSaturday:
     case K::sikSunday: {
       const int dayOfWeek = static_cast<int>(FIndexKind) - 3;
-      return PickIndexed(n, [&](int i) { return IndexedDayOfWeekIn(month, dayOfWeek, i); });
+      return PickIndexed(n, [&](int i) { return IndexedDayOfWeek(month, dayOfWeek, i); });
     }
     case K::sikNone:
     default:
@@ -103,10 +101,9 @@ std::int64_t TOrbMonthDaySchedule<Settings>::ScheduledDayNumber(std::int64_t mon
   // the stores just made).
   if (newMonth || !LastScheduledIsByTheRule()) {
     FLastScheduled = {FIndexKind, FIndexValue, FDay, 0};
-    FLastScheduled.DayNumber =
-        FLastMonth.FirstDay +
-        ScheduledDayIn(month_positions_detail::MonthShapeAt(FLastMonth.FirstDay, FLastMonth.Days)) -
-        1;
+    FLastScheduled.DayNumber = FLastMonth.FirstDay +
+                               ScheduledDayIn(MonthShapeAt(FLastMonth.FirstDay, FLastMonth.Days)) -
+                               1;
   }
   return FLastScheduled.DayNumber;
 }

@@ -64,8 +64,8 @@ class TOrbMonthDaySchedule : public TOrbScheduleAggregate, public TAggregatedObj
   virtual std::int64_t ScheduledDayOfPeriod(std::int64_t period) const {
     return ScheduledDayNumber(period);
   }
-  // The scheduled day of a month of `days` days.
-  int ScheduledDayIn(const month_positions_detail::TMonthShape& month) const;
+  // The scheduled day (1 .. its length) of the month of that shape.
+  int ScheduledDayIn(const TMonthShape& month) const;
   // The day number of the scheduled day of the month `monthCount` (see MonthCount); the
   // month's year must lie within the calendar.
   std::int64_t ScheduledDayNumber(std::int64_t monthCount) const;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/Exceptions.h"
+#include <orbschedule/toolkit/Exceptions.h>
 
 namespace orb {
 

@@ -21,11 +21,11 @@
 
 #include <cstdint>
 
-#include "engine/OrbMonthPositions.h"
-#include "engine/OrbResources.h"
-#include "engine/OrbScheduleTypes.h"
-#include "engine/OrbTimeStamp.h"
-#include "toolkit/Interfaces.h"
+#include <orbschedule/engine/OrbMonthPositions.h>
+#include <orbschedule/engine/OrbResources.h>
+#include <orbschedule/engine/OrbScheduleTypes.h>
+#include <orbschedule/engine/OrbTimeStamp.h>
+#include <orbschedule/toolkit/Interfaces.h>
 
 namespace orb {
 

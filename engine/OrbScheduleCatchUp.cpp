@@ -64,6 +64,13 @@ void TOrbSchedule::SkipMissedEvents(TTimeStamp stamp) {
   }
   if (untilDate < last.Date) return;
 
+  // What makes this exact: in the grid pattern every valid day carries the same grid of times
+  // (StartTime, StartTime + Interval, ... up to EndTime), whatever the day, and the day rule
+  // alone decides which days are valid. So whole days can be skipped by counting them, the
+  // events of a day are its count of valid days times the grid's size, and the N-th event is
+  // found from N's quotient (the day) and remainder (the grid time). The random pattern draws
+  // each distance from the one before, so it has no such grid and is walked instead.
+  //
   // The events up to that moment: the rest of the last event's day, every event of the valid
   // days in between, and those of the last day up to its time.
   const std::int64_t perDay = times.GridEventsPerDay();

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "engine/OrbSchedule.h"
+#include <orbschedule/engine/OrbSchedule.h>
 
 namespace orb {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/OrbSchedule.h"
+#include <orbschedule/engine/OrbSchedule.h>
 
 namespace orb {
 

@@ -4,7 +4,7 @@
 #include <compare>
 #include <cstdint>
 
-#include "toolkit/DateUtils.h"
+#include <orbschedule/toolkit/DateUtils.h>
 
 namespace orb {
 

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/OrbTimeStamp.h"
+#include <orbschedule/engine/OrbTimeStamp.h>
 
 namespace orb {
 

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "events/RynEventCollectionItem.h"
-#include "toolkit/Collection.h"
+#include <orbschedule/events/RynEventCollectionItem.h>
+#include <orbschedule/toolkit/Collection.h>
 
 namespace orb {
 

@@ -14,10 +14,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/OrbSchedule.h"
-#include "events/RynEventItemValues.h"
-#include "events/RynEventRunState.h"
-#include "events/RynEventScheduleRecord.h"
+#include <orbschedule/engine/OrbSchedule.h>
+#include <orbschedule/events/RynEventItemValues.h>
+#include <orbschedule/events/RynEventRunState.h>
+#include <orbschedule/events/RynEventScheduleRecord.h>
 
 namespace orb {
 

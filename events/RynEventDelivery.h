@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "events/RynEventCollectionItem.h"
-#include "toolkit/DateUtils.h"
+#include <orbschedule/events/RynEventCollectionItem.h>
+#include <orbschedule/toolkit/DateUtils.h>
 
 namespace orb {
 

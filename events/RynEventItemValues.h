@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/OrbSchedule.h"
-#include "toolkit/Collection.h"
+#include <orbschedule/engine/OrbSchedule.h>
+#include <orbschedule/toolkit/Collection.h>
 
 namespace orb {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/OrbTimeStamp.h"
+#include <orbschedule/engine/OrbTimeStamp.h>
 
 namespace orb {
 

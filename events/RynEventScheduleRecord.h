@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/OrbSchedule.h"
+#include <orbschedule/engine/OrbSchedule.h>
 
 namespace orb {
 

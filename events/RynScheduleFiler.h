@@ -3,8 +3,8 @@
 // written-when flag.
 #pragma once
 
-#include "engine/OrbSchedule.h"
-#include "events/RynScheduleValues.h"
+#include <orbschedule/engine/OrbSchedule.h>
+#include <orbschedule/events/RynScheduleValues.h>
 
 namespace orb {
 

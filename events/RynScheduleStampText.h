@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/OrbTimeStamp.h"
+#include <orbschedule/engine/OrbTimeStamp.h>
 
 namespace orb {
 

@@ -39,12 +39,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/OrbTimeStamp.h"
-#include "events/RynDueQueue.h"
-#include "toolkit/Component.h"
-#include "toolkit/ComponentList.h"
-#include "toolkit/CriticalSection.h"
-#include "toolkit/Thread.h"
+#include <orbschedule/engine/OrbTimeStamp.h>
+#include <orbschedule/events/RynDueQueue.h>
+#include <orbschedule/toolkit/Component.h>
+#include <orbschedule/toolkit/ComponentList.h>
+#include <orbschedule/toolkit/CriticalSection.h>
+#include <orbschedule/toolkit/Thread.h>
 
 namespace orb {
 

@@ -22,8 +22,8 @@
 #include <string_view>
 #include <variant>
 
-#include "engine/OrbSchedule.h"
-#include "events/RynEventScheduleRecord.h"
+#include <orbschedule/engine/OrbSchedule.h>
+#include <orbschedule/events/RynEventScheduleRecord.h>
 
 namespace orb {
 

@@ -2,12 +2,12 @@
 // the schedule's values in the component stream, and the schedule thread with its lock.
 #pragma once
 
-#include "events/RynEventCollection.h"
-#include "events/RynEventCollectionItem.h"
-#include "events/RynEventDelivery.h"
-#include "events/RynEventRunState.h"
-#include "events/RynEventScheduleRecord.h"
-#include "events/RynScheduleFiler.h"
-#include "events/RynScheduleStampText.h"
-#include "events/RynScheduleThread.h"
-#include "events/RynScheduleValues.h"
+#include <orbschedule/events/RynEventCollection.h>
+#include <orbschedule/events/RynEventCollectionItem.h>
+#include <orbschedule/events/RynEventDelivery.h>
+#include <orbschedule/events/RynEventRunState.h>
+#include <orbschedule/events/RynEventScheduleRecord.h>
+#include <orbschedule/events/RynScheduleFiler.h>
+#include <orbschedule/events/RynScheduleStampText.h>
+#include <orbschedule/events/RynScheduleThread.h>
+#include <orbschedule/events/RynScheduleValues.h>

@@ -1,13 +1,13 @@
-// A DTSTART and RRULE text to a schedule: a rule that does not map must give ECommandError;
+// A DTSTART and RRULE text to a schedule: a rule that does not map must give ScheduleError;
 // one that maps must come back through RRULE out with the same events (or be refused there
-// with ECommandError too).
+// with ScheduleError too).
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
-#include "cli/CommandError.h"
-#include "cli/RRuleExport.h"
-#include "cli/RRuleImport.h"
+#include "engine/OrbScheduleError.h"
+#include "engine/RRuleExport.h"
+#include "engine/RRuleImport.h"
 
 using namespace orb;
 
@@ -31,13 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TIntfPtr<IOrbSchedule> schedule;
   try {
     schedule = ScheduleFromRRule(text);
-  } catch (const ECommandError&) {
+  } catch (const ScheduleError&) {
     return 0;
   }
   std::string exported;
   try {
     exported = ScheduleToRRuleText(*schedule);
-  } catch (const ECommandError&) {
+  } catch (const ScheduleError&) {
     return 0;
   }
   if (!SameEvents(*schedule, *ScheduleFromRRule(exported))) std::abort();

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/Extended80.h"
-#include "toolkit/StreamValues.h"
+#include <orbschedule/toolkit/Extended80.h>
+#include <orbschedule/toolkit/StreamValues.h>
 
 namespace orb {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/Exceptions.h"
-#include "toolkit/Persistent.h"
-#include "toolkit/SlotList.h"
+#include <orbschedule/toolkit/Exceptions.h>
+#include <orbschedule/toolkit/Persistent.h>
+#include <orbschedule/toolkit/SlotList.h>
 
 namespace orb {
 

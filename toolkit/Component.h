@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "toolkit/Exceptions.h"
-#include "toolkit/Persistent.h"
+#include <orbschedule/toolkit/Exceptions.h>
+#include <orbschedule/toolkit/Persistent.h>
 
 namespace orb {
 

@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "toolkit/Component.h"
-#include "toolkit/CriticalSection.h"
+#include <orbschedule/toolkit/Component.h>
+#include <orbschedule/toolkit/CriticalSection.h>
 
 namespace orb {
 

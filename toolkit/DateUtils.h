@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "toolkit/CivilCalendar.h"
+#include <orbschedule/toolkit/CivilCalendar.h>
 
 namespace orb {
 

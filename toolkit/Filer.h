@@ -11,10 +11,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "toolkit/BinaryObjectReader.h"
-#include "toolkit/BinaryObjectWriter.h"
-#include "toolkit/PublishedProperties.h"
-#include "toolkit/StreamValues.h"
+#include <orbschedule/toolkit/BinaryObjectReader.h>
+#include <orbschedule/toolkit/BinaryObjectWriter.h>
+#include <orbschedule/toolkit/PublishedProperties.h>
+#include <orbschedule/toolkit/StreamValues.h>
 
 namespace orb {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/StreamValues.h"
+#include <orbschedule/toolkit/StreamValues.h>
 
 namespace orb {
 

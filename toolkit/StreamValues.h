@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "toolkit/Exceptions.h"
+#include <orbschedule/toolkit/Exceptions.h>
 
 namespace orb {
 

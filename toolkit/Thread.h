@@ -26,7 +26,7 @@
 #include <stop_token>
 #include <thread>
 
-#include "toolkit/Exceptions.h"
+#include <orbschedule/toolkit/Exceptions.h>
 
 namespace orb {
 

@@ -3,9 +3,9 @@
 // end and without), so it costs a few next-event steps beside the text.
 #include <benchmark/benchmark.h>
 
-#include "cli/RRuleExport.h"
-#include "cli/RRuleImport.h"
 #include "engine/OrbScheduleDescription.h"
+#include "engine/RRuleExport.h"
+#include "engine/RRuleImport.h"
 
 namespace orb {
 

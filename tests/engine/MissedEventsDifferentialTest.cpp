@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/engine/ScheduleKindSupport.h"
+#include "tests/support/HangWatch.h"
 
 namespace orb {
 
@@ -231,6 +232,8 @@ TEST(MissedEventsDifferentialTest, CountingGivesWhatTheWalkGives) {
     TCase c, same;
     auto counted = Generated(seed, c);
     auto walked = Generated(seed, same);
+    const TCaseNote note("case " + std::to_string(i) + " seed " + std::to_string(seed) + ": " +
+                         c.Text.str());
     TTimeStamp target =
         Target(g, counted->StartDate(), g.Between(-c.SpanDays / 4, c.SpanDays), *counted);
     for (int round = 0; round < 3; ++round) {

@@ -71,20 +71,28 @@ if(NOT title MATCHES "\"OrbSchedule ${version}\"")
   message(FATAL_ERROR "orbsched.1 names another version: ${title}")
 endif()
 
-# pkg-config: a program built with nothing but the flags of orbschedule.pc.
+# pkg-config: the same programs built with nothing but the flags of orbschedule.pc and
+# orbschedule-editor.pc, and run.
 find_program(pkg_config pkg-config)
 if(pkg_config)
   set(ENV{PKG_CONFIG_PATH} "${prefix}/lib/pkgconfig")
-  run("Asking pkg-config" ${pkg_config} --cflags --libs orbschedule)
-  separate_arguments(pc_flags UNIX_COMMAND "${run_output}")
   separate_arguments(extra_flags UNIX_COMMAND "${CONSUMER_FLAGS}")
-  set(pc_program "${WORK_DIR}/orbconsumer-pc")
-  run("Building with pkg-config's flags" ${CXX_COMPILER} -std=c++20 ${extra_flags}
-      "${CONSUMER_DIR}/main.cpp" -o "${pc_program}" ${pc_flags} "-Wl,-rpath,${prefix}/lib")
-  run("Running the pkg-config program" "${pc_program}")
+  set(pc_programs main.cpp=orbschedule)
   if(WITH_EDITOR)
-    run("Asking pkg-config for the editor" ${pkg_config} --cflags --libs orbschedule-editor)
+    list(APPEND pc_programs UseItInYourProgram.cpp=orbschedule-editor)
   endif()
+  foreach(pair IN LISTS pc_programs)
+    string(REPLACE "=" ";" pair "${pair}")
+    list(GET pair 0 source)
+    list(GET pair 1 package)
+    run("Asking pkg-config for ${package}" ${pkg_config} --cflags --libs ${package})
+    separate_arguments(pc_flags UNIX_COMMAND "${run_output}")
+    set(pc_program "${WORK_DIR}/pc-${package}")
+    run("Building ${source} with the flags of ${package}.pc" ${CXX_COMPILER} -std=c++20
+        -DQT_NO_KEYWORDS ${extra_flags} "${CONSUMER_DIR}/${source}" -o "${pc_program}" ${pc_flags}
+        "-Wl,-rpath,${prefix}/lib")
+    run("Running ${source} built with the flags of ${package}.pc" "${pc_program}")
+  endforeach()
 endif()
 
 # A shared library exports the symbols of namespace orb alone.

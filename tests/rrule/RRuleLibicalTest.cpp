@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/CommandError.h"
-#include "cli/RRuleExport.h"
-#include "cli/RRuleImport.h"
 #include "engine/OrbSchedule.h"
+#include "engine/OrbScheduleError.h"
+#include "engine/RRuleExport.h"
+#include "engine/RRuleImport.h"
 #include "tests/rrule/LibicalPeer.h"
 #include "toolkit/DateUtils.h"
 #include "toolkit/SysUtils.h"
@@ -134,7 +134,7 @@ TEST(RRuleAgainstLibical, ExportedRulesEnumerateTheSchedulesOwnEvents) {
     TRRule rule;
     try {
       rule = ScheduleToRRule(*schedule);
-    } catch (const ECommandError&) {
+    } catch (const ScheduleError&) {
       continue;
     }
     ++exported;
@@ -215,7 +215,7 @@ TEST(RRuleAgainstLibical, ImportedRulesGiveLibicalsEvents) {
     TIntfPtr<IOrbSchedule> schedule;
     try {
       schedule = ScheduleFromRRule("DTSTART:" + dtStart + "\nRRULE:" + rule);
-    } catch (const ECommandError&) {
+    } catch (const ScheduleError&) {
       continue;
     }
     ++imported;

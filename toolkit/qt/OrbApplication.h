@@ -33,7 +33,7 @@ class TOrbApplication : public QApplication {
 
   bool notify(QObject* receiver, QEvent* event) override;
 
- signals:
+ Q_SIGNALS:
   // Emitted whenever the message queue has run empty and the application is about to wait.
   void Idle();
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "toolkit/DateUtils.h"
+#include <orbschedule/toolkit/DateUtils.h>
 
 namespace orb {
 
@@ -32,7 +32,7 @@ class TOrbFiringReceiver : public QObject {
   TReporter Reporter() const;
   TPoster Poster() const;
 
- signals:
+ Q_SIGNALS:
   void fired(const QString& name, const QDateTime& moment);
 
  private:

@@ -3,7 +3,7 @@
 // The rule is read into its parts, each part is mapped onto the schedule's settings where it
 // says exactly what a setting says, and the schedule's first event must then be DTSTART itself
 // (a DTSTART that the rule does not produce makes a set that RFC 5545 leaves undefined).
-#include "cli/RRuleImport.h"
+#include "engine/RRuleImport.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/CommandError.h"
-#include "cli/RRuleExport.h"
-#include "cli/RRuleVocabulary.h"
 #include "engine/OrbScheduleDescription.h"
+#include "engine/OrbScheduleError.h"
+#include "engine/RRuleExport.h"
+#include "engine/RRuleVocabulary.h"
 #include "toolkit/CivilCalendar.h"
 #include "toolkit/SysUtils.h"
 
@@ -25,7 +25,7 @@ namespace orb {
 namespace {
 
 [[noreturn]] void Refuse(const std::string& why) {
-  throw ECommandError("--rrule", why);
+  throw ScheduleError("--rrule", why);
 }
 
 std::string Upper(std::string_view text) {

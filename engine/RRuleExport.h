@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "engine/OrbSchedule.h"
+#include <orbschedule/engine/OrbSchedule.h>
 
 namespace orb {
 
@@ -20,7 +20,7 @@ struct TRRule {
 
 // A schedule that RRULE cannot express exactly (random distances, times with milliseconds,
 // a time grid that is no product of hours, minutes and seconds, an end after a count of days
-// with several events a day, a schedule with no event ...) raises ECommandError with subject
+// with several events a day, a schedule with no event ...) raises ScheduleError with subject
 // "rrule" and a reason that names what and why. The run state is as before.
 TRRule ScheduleToRRule(IOrbSchedule& schedule);
 

@@ -5,11 +5,11 @@
 
 #include <string_view>
 
-#include "engine/OrbSchedule.h"
+#include <orbschedule/engine/OrbSchedule.h>
 
 namespace orb {
 
-// Raises ECommandError with subject "--rrule" naming the part of the text that does not map
+// Raises ScheduleError with subject "--rrule" naming the part of the text that does not map
 // and why.
 TIntfPtr<IOrbSchedule> ScheduleFromRRule(std::string_view text);
 

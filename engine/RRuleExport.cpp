@@ -5,16 +5,16 @@
 // day of the month that falls back to the month's last (or first) day is the last (or first)
 // of a BYMONTHDAY set picked with BYSETPOS, and DTSTART is the schedule's first event, so that
 // intervals counted from the schedule's start count from DTSTART alike.
-#include "cli/RRuleExport.h"
+#include "engine/RRuleExport.h"
 
 #include <algorithm>
 #include <set>
 #include <vector>
 
-#include "cli/CommandError.h"
-#include "cli/RRuleVocabulary.h"
 #include "engine/OrbScheduleDescription.h"
+#include "engine/OrbScheduleError.h"
 #include "engine/OrbTimeStamp.h"
+#include "engine/RRuleVocabulary.h"
 #include "toolkit/CivilCalendar.h"
 #include "toolkit/SysUtils.h"
 
@@ -23,7 +23,7 @@ namespace orb {
 namespace {
 
 [[noreturn]] void Refuse(const std::string& why) {
-  throw ECommandError("rrule", why);
+  throw ScheduleError("rrule", why);
 }
 
 std::string NumberList(const std::vector<int>& values) {
