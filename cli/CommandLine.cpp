@@ -49,6 +49,7 @@ class TRunArgs {
     if (name == "--from-start") return Flag(name, inlineValue, run.StartToday);
     if (name == "--no-missed") return Flag(name, inlineValue, run.CountMissed);
     if (name == "--now") return Once(name, run.Now, ParseNow(Value(name, inlineValue)));
+    if (name == "--zone") return Once(name, run.Zone, ParseZone(Value(name, inlineValue)));
     if (name == "--max") return Once(name, run.Max, ParseMax(Value(name, inlineValue)));
     if (name == "--format") return FormatOnce(ParseFormat(Value(name, inlineValue)), run);
     if (name == "--rrule") return Once(name, run.RRule, NonEmpty(name, Value(name, inlineValue)));
@@ -108,6 +109,14 @@ class TRunArgs {
     }
   }
 
+  // A zone of the tz database by its exact name; the empty name is local time.
+  static TTimeZone ParseZone(std::string_view text) {
+    if (const std::optional<TTimeZone> zone = TTimeZone::Find(text)) return *zone;
+    throw ECommandError("--zone", "\"" + std::string(text) +
+                                      "\" is no time zone of the tz database (such as "
+                                      "Europe/Berlin; empty for local time)");
+  }
+
   static std::uint64_t ParseMax(std::string_view text) {
     std::uint64_t value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -134,9 +143,9 @@ class TRunArgs {
     if (run.Item && !run.File) throw ECommandError("--item", "needs --file");
   }
 
-  static constexpr std::string_view kOptions[] = {"--now",  "--from-start", "--no-missed",
-                                                  "--max",  "--format",     "--file",
-                                                  "--item", "--rrule",      "--help"};
+  static constexpr std::string_view kOptions[] = {
+      "--now",    "--zone", "--from-start", "--no-missed", "--max",
+      "--format", "--file", "--item",       "--rrule",     "--help"};
 
   TCommandAction FAction;
   std::span<const std::string_view> FArgs;

@@ -1,8 +1,9 @@
 // The arguments of orbsched, checked and sorted:
 //
-//   orbsched run [--now STAMP] [--from-start] [--no-missed] [--max N] [--format FORM] SOURCE
-//   orbsched describe [--now STAMP] SOURCE
-//   orbsched rrule [--now STAMP] SOURCE
+//   orbsched run [--now STAMP] [--zone NAME] [--from-start] [--no-missed] [--max N]
+//                [--format FORM] SOURCE
+//   orbsched describe [--now STAMP] [--zone NAME] SOURCE
+//   orbsched rrule [--now STAMP] [--zone NAME] SOURCE
 //   orbsched --help
 //   orbsched --version
 //
@@ -29,6 +30,7 @@ struct TValueAssignment {
 
 struct TRunOptions {
   std::optional<TDateTime> Now;                // --now: the clock stands still at this local time
+  std::optional<TTimeZone> Zone;               // --zone: the schedule's zone, over its own
   bool StartToday = true;                      // cleared by --from-start
   bool CountMissed = true;                     // cleared by --no-missed
   std::optional<std::uint64_t> Max;            // --max: at most this many lines (1 or more)

@@ -9,12 +9,14 @@ namespace orb {
 
 namespace {
 
-constexpr std::string_view Usage = R"(orbsched - the events of a schedule, the schedule in words, and as an iCalendar rule
+constexpr std::string_view Usage =
+    R"(orbsched - the events of a schedule, the schedule in words, and as an iCalendar rule
 
 Usage:
-  orbsched run [--now STAMP] [--from-start] [--no-missed] [--max N] [--format FORM] SOURCE
-  orbsched describe [--now STAMP] SOURCE
-  orbsched rrule [--now STAMP] SOURCE
+  orbsched run [--now STAMP] [--zone NAME] [--from-start] [--no-missed] [--max N]
+               [--format FORM] SOURCE
+  orbsched describe [--now STAMP] [--zone NAME] SOURCE
+  orbsched rrule [--now STAMP] [--zone NAME] SOURCE
   orbsched --help
   orbsched --version
 
@@ -44,13 +46,21 @@ SOURCE is one of:
 
 Options:
   --now STAMP     the clock stands still at this local time; default: the machine's clock
+  --zone NAME     the schedule's wall times are those of this zone of the tz database
+                  (Europe/Berlin), over a TimeZone the source gives; empty: local time.
+                  A wall time the zone skips is the instant after the gap that has the
+                  offset before it (02:30 becomes 03:30 summer time); a repeated one is
+                  its first pass, and the hour that repeats does not fire again
   --from-start    begin with the schedule's first event, not with the first one after now
   --no-missed     do not count the events before now; they are counted by default (at
                   once for times on a grid; one step per event for random distances)
   --max N         stop after N lines (N >= 1); default: until the schedule ends
-  --format FORM   text (the lines above, the default), iso (2024-03-05T09:30:15.250, one
-                  a line) or json (one object a line:
-                  {"TriggerCount":1,"DayCount":1,"Moment":"2024-03-05T09:30:15.250"})
+  --format FORM   text (the lines above, the default), iso (the instant in the schedule's
+                  zone with its UTC offset, 2024-03-05T09:30:15.250+01:00, one a line) or
+                  json (one object a line: {"TriggerCount":1,"DayCount":1,
+                  "Moment":"2024-03-05T09:30:15.250+01:00"}); iso and json show each
+                  instant once: an event whose instant a gap made equal to or earlier
+                  than the one before is counted but not shown
   --help          this text
   --version       the package version: "orbsched MAJOR.MINOR.PATCH"
 

@@ -101,6 +101,7 @@ int Run(TCommandAction action, const TRunOptions& run, std::FILE* out, std::FILE
   TIntfPtr<IOrbSchedule> schedule;
   try {
     schedule = MakeSchedule(run);
+    if (run.Zone) schedule->SetTimeZone(*run.Zone);
   } catch (const ECommandError& e) {
     Report(err, e.Message());
     return ExitRefused;

@@ -22,16 +22,28 @@ std::string IsoStampText(const TTimeStamp& stamp) {
                 unsigned(moment.Clock.Seconds), unsigned(moment.Clock.Milliseconds));
 }
 
+std::string IsoInstantText(const TTimeZone& zone, const TTimeStamp& event) {
+  const TZonedInstant zoned = zone.InstantOf(event);
+  const long long offset = zoned.Offset.count();
+  const unsigned magnitude = static_cast<unsigned>(offset < 0 ? -offset : offset);
+  std::string text =
+      IsoStampText(zone.WallTimeAt(zoned.Instant)) +
+      Format("%c%.2u:%.2u", offset < 0 ? '-' : '+', magnitude / 3600, magnitude / 60 % 60);
+  if (magnitude % 60 != 0) text += Format(":%.2u", magnitude % 60);
+  return text;
+}
+
 std::string FormatEventLine(TOutputFormat format, const IOrbSchedule& schedule,
                             const TTimeStamp& event) {
   switch (format) {
     case TOutputFormat::Iso:
-      return IsoStampText(event);
+      return IsoInstantText(schedule.TimeZone(), event);
     case TOutputFormat::Json:
       // The counters as unsigned 32-bit numbers, as the log line shows them.
       return Format(R"({"TriggerCount":%u,"DayCount":%u,"Moment":"%s"})",
                     static_cast<std::uint32_t>(schedule.TriggerCount()),
-                    static_cast<std::uint32_t>(schedule.DayCount()), IsoStampText(event).c_str());
+                    static_cast<std::uint32_t>(schedule.DayCount()),
+                    IsoInstantText(schedule.TimeZone(), event).c_str());
     case TOutputFormat::Text:
       break;
   }

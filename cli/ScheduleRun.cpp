@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "cli/RunWatch.h"
+#include "engine/OrbForwardInstants.h"
 #include "engine/OrbScheduleTestRun.h"
 
 namespace orb {
@@ -30,17 +31,25 @@ TRunOutcome PrintScheduleRun(IOrbSchedule& schedule, const TRunSettings& setting
     if (watch) watch->Computing(doing);
   };
   bool nextSteps = false;  // past the first event: each further one is the same kind of step
+  // The forms that show instants show each instant once; the log line shows every wall time.
+  TForwardInstants instants;
+  const auto shown = [&](const TTimeStamp& event) {
+    return settings.Format == TOutputFormat::Text ||
+           instants.Accept(schedule.TimeZone().InstantOf(event).Instant);
+  };
   TScheduleTestHooks hooks{
       [&](std::string_view line) {
         // The event just logged is the schedule's last one.
-        const bool added =
-            settings.Format == TOutputFormat::Text
-                ? out.Add(line)
-                : out.Add(FormatEventLine(settings.Format, schedule, schedule.LastTriggered()));
-        if (added)
-          ++outcome.Lines;
-        else
-          outcome.WriteError = out.Error();
+        const TTimeStamp event = schedule.LastTriggered();
+        if (shown(event)) {
+          const bool added = settings.Format == TOutputFormat::Text
+                                 ? out.Add(line)
+                                 : out.Add(FormatEventLine(settings.Format, schedule, event));
+          if (added)
+            ++outcome.Lines;
+          else
+            outcome.WriteError = out.Error();
+        }
         if (!std::exchange(nextSteps, true))
           computing(NextStep);
         else if (watch)

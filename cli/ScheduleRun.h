@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "cli/OutputFormat.h"
 #include "cli/LineOutput.h"
+#include "cli/OutputFormat.h"
 #include "engine/OrbSchedule.h"
 
 namespace orb {

@@ -18,6 +18,7 @@ std::string rsscheduleindexvaluezero = "IndexValue can not be 0";
 std::string rsscheduledaynotsupported = "Property Day not supported for current IndexKind";
 std::string rsscheduledayinrange = "Day values should fall in the range 1 .. 31";
 std::string rsschedulemonthinrange = "Month values should fall in the range 1 .. 12";
+std::string rsscheduleunknowntimezone = "Unknown time zone";
 }  // namespace orbresources
 
 namespace {
@@ -26,7 +27,7 @@ using namespace orbresources;
 
 constexpr std::string_view kKeyPrefix = "orbresources.";
 
-const std::array<std::pair<std::string_view, std::string*>, 9> kResourceStrings = {{
+const std::array<std::pair<std::string_view, std::string*>, 10> kResourceStrings = {{
     {"rsscheduleinvalidtime", &rsscheduleinvalidtime},
     {"rsscheduleendbeforestart", &rsscheduleendbeforestart},
     {"rsscheduleintervalzero", &rsscheduleintervalzero},
@@ -36,6 +37,7 @@ const std::array<std::pair<std::string_view, std::string*>, 9> kResourceStrings 
     {"rsscheduledaynotsupported", &rsscheduledaynotsupported},
     {"rsscheduledayinrange", &rsscheduledayinrange},
     {"rsschedulemonthinrange", &rsschedulemonthinrange},
+    {"rsscheduleunknowntimezone", &rsscheduleunknowntimezone},
 }};
 
 }  // namespace

@@ -28,6 +28,7 @@ extern std::string rsscheduleindexvaluezero;   // "IndexValue can not be 0"
 extern std::string rsscheduledaynotsupported;  // "Property Day not supported for current IndexKind"
 extern std::string rsscheduledayinrange;       // "Day values should fall in the range 1 .. 31"
 extern std::string rsschedulemonthinrange;     // "Month values should fall in the range 1 .. 12"
+extern std::string rsscheduleunknowntimezone;  // "Unknown time zone", followed by the name
 }  // namespace orbresources
 
 // The resource string stored under `key` ("orbresources.rsscheduleinvalidtime", matched without

@@ -25,6 +25,7 @@
 #include <orbschedule/engine/OrbResources.h>
 #include <orbschedule/engine/OrbScheduleTypes.h>
 #include <orbschedule/engine/OrbTimeStamp.h>
+#include <orbschedule/engine/OrbTimeZone.h>
 #include <orbschedule/toolkit/Interfaces.h>
 
 namespace orb {
@@ -55,6 +56,11 @@ class IOrbSchedule : public IUnknown {
   // and `stamp` is counted on the way, and an event exactly at `stamp` is returned.
   virtual TTimeStamp NextEventAfter(TTimeStamp stamp, bool countMissedEvents) = 0;
   virtual TTimeStamp NextEventAfterNow(bool countMissedEvents) = 0;
+  // The zone whose wall times the stamps above are (local time unless set). The events are
+  // computed in wall time whatever the zone; it decides which instants they are, and which
+  // wall time "now" is. Changing it changes neither the settings nor the run state.
+  virtual TTimeZone TimeZone() const = 0;
+  virtual void SetTimeZone(TTimeZone value) = 0;
 
  protected:
   ~IOrbSchedule() = default;

@@ -138,7 +138,7 @@ TTimeStamp TOrbSchedule::NextEvent(bool countMissedEvents) {
 }
 
 TTimeStamp TOrbSchedule::NextEventAfterNow(bool countMissedEvents) {
-  return NextEventAfter(DateTimeToTimeStamp(Now()), countMissedEvents);
+  return NextEventAfter(WallTimeNow(FTimeZone), countMissedEvents);
 }
 
 TIntfPtr<IOrbSchedule> CreateSchedule() {

@@ -45,6 +45,8 @@ class TOrbSchedule final : public TInterfacedObject<IOrbSchedule> {
   TTimeStamp NextEvent(bool countMissedEvents) override;
   TTimeStamp NextEventAfter(TTimeStamp stamp, bool countMissedEvents) override;
   TTimeStamp NextEventAfterNow(bool countMissedEvents) override;
+  TTimeZone TimeZone() const override { return FTimeZone; }
+  void SetTimeZone(TTimeZone value) override { FTimeZone = value; }
 
  protected:
   // IUnknown, IOrbSchedule and the five sub-interfaces, whatever the recurring kind.
@@ -88,6 +90,7 @@ class TOrbSchedule final : public TInterfacedObject<IOrbSchedule> {
   std::int32_t FTriggerCount = 0;
   std::int32_t FDayCount = 0;
   TTimeStamp FLastTriggered;
+  TTimeZone FTimeZone;
 };
 
 }  // namespace orb

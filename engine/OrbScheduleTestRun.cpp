@@ -53,7 +53,8 @@ void RunScheduleTest(IOrbSchedule& schedule, bool startToday, bool countMissed,
       startToday && !countMissed
           ? schedule.NextEventAfterNow(false)
           : NextEventAfterInSlices(
-                schedule, startToday ? DateTimeToTimeStamp(Now()) : schedule.StartDate(), counting);
+                schedule, startToday ? WallTimeNow(schedule.TimeZone()) : schedule.StartDate(),
+                counting);
   while (event.Date > 0 && keepRunning()) {
     if (hooks.Log) hooks.Log(FormatTestLogLine(schedule, event));
     pump();

@@ -22,8 +22,8 @@ using enum TScheduleKeyScope;
 
 template <TScheduleKeyKind Kind>
 using TSettingOf = std::variant_alternative_t<static_cast<std::size_t>(Kind), TScheduleSetting>;
-static_assert(std::is_same_v<TSettingOf<WeekDays>, TScheduleWeekDays> &&
-              std::variant_size_v<TScheduleSetting> == static_cast<std::size_t>(WeekDays) + 1);
+static_assert(std::is_same_v<TSettingOf<Zone>, TTimeZone> &&
+              std::variant_size_v<TScheduleSetting> == static_cast<std::size_t>(Zone) + 1);
 
 // The interface a property belongs to and the type it holds, from its getter.
 template <class I, class R>
@@ -138,6 +138,10 @@ constexpr std::array<TScheduleKey, ScheduleKeyCount> ScheduleKeys{{
                                                             "integer 1 .. 12"),
     Key<Unsigned, &Y::Interval, &Y::SetInterval, &R::YearlyInterval>(
         "Yearly_Interval", Yearly, Yearly, Yearly, "integer: every N-th year from the start year"),
+    Key<Zone, &S::TimeZone, &S::SetTimeZone, NoField>(
+        "TimeZone", Zoned, Never, Never,
+        "a zone of the tz database such as Europe/Berlin, in which the stamps\n"
+        "and times are wall times; empty = the machine's local time"),
 }};
 
 namespace {
@@ -222,6 +226,8 @@ TScheduleValue StreamValue(const TScheduleSetting& setting) {
         using T = std::decay_t<decltype(v)>;
         if constexpr (std::is_same_v<T, TTimeStamp>)
           return ScheduleStampToText(v);
+        else if constexpr (std::is_same_v<T, TTimeZone>)
+          return v.Name();
         else if constexpr (std::is_same_v<T, TScheduleRecurringKind>)
           return EnumValue(v, RecurringKindName);
         else if constexpr (std::is_same_v<T, TScheduleEndKind>)
@@ -255,6 +261,8 @@ TScheduleSetting SettingOf(std::size_t key, const TScheduleValue& v) {
       return As<bool>(key, v);
     case WeekDays:
       return AsWeekDays(key, v);
+    case Zone:
+      return TTimeZone::Named(As<std::string>(key, v));
   }
   WrongKind(key);
 }
@@ -312,6 +320,7 @@ TScheduleValue ParsedValue(TScheduleValueKind kind, std::string_view text) {
 
 TScheduleShape ScheduleShapeOf(IOrbSchedule& s) {
   TScheduleShape shape{s.RecurringType(), s.EndType()};
+  shape.Zoned = !s.TimeZone().IsLocal();
   if (shape.RecurringType == srkDaily)
     shape.EveryWeekDay = Query<IOrbDailySchedule>(&s)->EveryWeekDay();
   if (shape.RecurringType == srkMonthly)
@@ -356,6 +365,8 @@ bool InScope(TScheduleKeyScope scope, const TScheduleShape& shape) {
       return rt == srkYearly && shape.YearlyIndexKind != sikNone;
     case YearlyByDay:
       return rt == srkYearly && shape.YearlyIndexKind == sikNone;
+    case Zoned:
+      return shape.Zoned;
   }
   return false;
 }

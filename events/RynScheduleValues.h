@@ -1,8 +1,9 @@
 // The named values through which a schedule is stored: the one table of the 22 keys from
-// StartDate to Yearly_Interval with, for each, what it holds, when it is written, how it is
-// read from and applied to a schedule, which field of the plain schedule record it fills,
-// and its line of help. The stream hook of the event items, the schedule record and the
-// orbsched command all go through this table, so the rules live here alone.
+// StartDate to Yearly_Interval, and TimeZone after them (written only for a zoned schedule), with,
+// for each, what it holds, when it is written, how it is read from and applied to a schedule, which
+// field of the plain schedule record it fills, and its line of help. The stream hook of the event
+// items, the schedule record and the orbsched command all go through this table, so the rules live
+// here alone.
 //
 //   // Each key the schedule calls for, with its value's text (write: the caller's output).
 //   const std::array<bool, ScheduleKeyCount> written = ScheduleKeysWritten(*s);
@@ -40,17 +41,19 @@ enum class TScheduleKeyKind : std::uint8_t {
   Signed,         // the signed 32-bit range (an integer)
   Boolean,        // True or False
   WeekDays,       // a set of TScheduleWeekDay names, or an integer of day bits
+  Zone,           // a TTimeZone, by its IANA name (a string)
 };
 
 // A setting as the schedule's properties hold it; the alternative is the key's kind.
 using TScheduleSetting =
     std::variant<TTimeStamp, TScheduleRecurringKind, TScheduleEndKind, TScheduleIndexKind,
-                 std::uint32_t, std::int32_t, bool, TScheduleWeekDays>;
+                 std::uint32_t, std::int32_t, bool, TScheduleWeekDays, TTimeZone>;
 
 // The stream's value kind of a key kind.
 constexpr TScheduleValueKind StreamValueKind(TScheduleKeyKind kind) {
   switch (kind) {
     case TScheduleKeyKind::Stamp:
+    case TScheduleKeyKind::Zone:
       return TScheduleValueKind::String;
     case TScheduleKeyKind::RecurringKind:
     case TScheduleKeyKind::EndKind:
@@ -83,6 +86,7 @@ enum class TScheduleKeyScope : std::uint8_t {
   Yearly,
   YearlyIndexed,
   YearlyByDay,
+  Zoned,  // the schedule carries a time zone (it is not local time)
 };
 
 // What the scopes look at.
@@ -92,6 +96,7 @@ struct TScheduleShape {
   bool EveryWeekDay = false;
   TScheduleIndexKind MonthlyIndexKind = TScheduleIndexKind::sikNone;
   TScheduleIndexKind YearlyIndexKind = TScheduleIndexKind::sikNone;
+  bool Zoned = false;
 };
 
 // The shape of a schedule at this moment (the kind's values only for its current kind), or
@@ -118,7 +123,7 @@ struct TScheduleKey {
   std::string_view Help;
 };
 
-inline constexpr std::size_t ScheduleKeyCount = 22;
+inline constexpr std::size_t ScheduleKeyCount = 23;
 
 // In the order in which they are written.
 extern const std::array<TScheduleKey, ScheduleKeyCount> ScheduleKeys;
@@ -154,6 +159,8 @@ TScheduleValue ScheduleValue(IOrbSchedule& schedule, std::size_t key);
 //   bit 6 Sunday; bit 7 is dropped); a set without any day raises EOrbScheduleError
 //   "At least one day of the week should be specified".
 // - A stamp text that does not read raises EConvertError (see ScheduleStampFromText).
+// - A zone name that the tz database does not hold raises EOrbScheduleError "Unknown time
+//   zone "NAME""; the empty name is local time.
 // - Whatever the setter rejects raises its EOrbScheduleError, or error 23 for a key of a
 //   kind that is not the schedule's current one.
 void ApplyScheduleValue(IOrbSchedule& schedule, std::size_t key, const TScheduleValue& value);

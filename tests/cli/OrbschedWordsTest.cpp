@@ -190,7 +190,8 @@ TEST(OrbschedRRule, ARuleIsAScheduleSourceForEveryCommand) {
       {"weekly with a week start on DTSTART's day",
        {"run", "--from-start", "--format", "iso", "--rrule",
         "DTSTART:20240103T080000\nRRULE:FREQ=WEEKLY;INTERVAL=2;WKST=MO;BYDAY=WE,FR;COUNT=3"},
-       "2024-01-03T08:00:00.000\n2024-01-05T08:00:00.000\n2024-01-17T08:00:00.000\n"},
+       "2024-01-03T08:00:00.000+00:00\n2024-01-05T08:00:00.000+00:00\n"
+       "2024-01-17T08:00:00.000+00:00\n"},
   };
   ExpectOutputs(rows);
 }
@@ -259,10 +260,70 @@ TEST(OrbschedFormat, PrintsIsoAndJsonLines) {
   const TCommandRow rows[] = {
       {"text", with({"run", "--format", "text"}),
        "00001 (0001): 05-03-2024@09:00:15.250\n00002 (0002): 06-03-2024@09:00:15.250\n"},
-      {"iso", with({"run", "--format=iso"}), "2024-03-05T09:00:15.250\n2024-03-06T09:00:15.250\n"},
+      {"iso", with({"run", "--format=iso"}),
+       "2024-03-05T09:00:15.250+00:00\n2024-03-06T09:00:15.250+00:00\n"},
       {"json", with({"run", "--format", "json"}),
-       "{\"TriggerCount\":1,\"DayCount\":1,\"Moment\":\"2024-03-05T09:00:15.250\"}\n"
-       "{\"TriggerCount\":2,\"DayCount\":2,\"Moment\":\"2024-03-06T09:00:15.250\"}\n"},
+       "{\"TriggerCount\":1,\"DayCount\":1,\"Moment\":\"2024-03-05T09:00:15.250+00:00\"}\n"
+       "{\"TriggerCount\":2,\"DayCount\":2,\"Moment\":\"2024-03-06T09:00:15.250+00:00\"}\n"},
+  };
+  ExpectOutputs(rows);
+}
+
+// A zoned schedule, from --zone or its own TimeZone value, lists the instants of its wall
+// times: once a day at a time the spring change skips, and a quarter-hour grid across both
+// changes, where the wall times 03:00 .. 03:45 of the spring day are the instants 02:00 ..
+// 02:45 already showed (counted, not shown), and the repeated hour of autumn shows once.
+TEST(OrbschedFormat, ZonedSchedulesShowTheirInstants) {
+  const std::vector<std::string> daily{"--from-start",
+                                       "--max",
+                                       "3",
+                                       "StartDate=2024-03-30T00:00",
+                                       "RecurringType=srkDaily",
+                                       "Daily_EveryWeekDay=False",
+                                       "Freq_StartTime=02:30",
+                                       "Freq_Interval=0"};
+  const auto with = [](std::vector<std::string> head, const std::vector<std::string>& tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+  };
+  const auto grid = [](const char* day) {
+    return std::vector<std::string>{"--from-start",
+                                    "--format=json",
+                                    std::string("StartDate=") + day + "T00:00",
+                                    "RecurringType=srkDaily",
+                                    "Daily_EveryWeekDay=False",
+                                    "Freq_StartTime=01:30",
+                                    "Freq_EndTime=03:30",
+                                    "Freq_Interval=15m",
+                                    "TimeZone=Europe/Berlin",
+                                    "EndType=sekDayCount",
+                                    "EndCount=1"};
+  };
+  const auto json = [](int triggers, const char* moment) {
+    return "{\"TriggerCount\":" + std::to_string(triggers) + ",\"DayCount\":1,\"Moment\":\"" +
+           moment + "\"}\n";
+  };
+  const TCommandRow rows[] = {
+      {"daily at a missing time",
+       with({"run", "--zone", "Europe/Berlin", "--format", "iso"}, daily),
+       "2024-03-30T02:30:00.000+01:00\n2024-03-31T03:30:00.000+02:00\n"
+       "2024-04-01T02:30:00.000+02:00\n"},
+      {"the text form keeps the wall times", with({"run", "--zone=Europe/Berlin"}, daily),
+       "00001 (0001): 30-03-2024@02:30:00.000\n00002 (0002): 31-03-2024@02:30:00.000\n"
+       "00003 (0003): 01-04-2024@02:30:00.000\n"},
+      {"the same in New York", with({"run", "--zone", "America/New_York", "--format=iso"}, daily),
+       "2024-03-30T02:30:00.000-04:00\n2024-03-31T02:30:00.000-04:00\n"
+       "2024-04-01T02:30:00.000-04:00\n"},
+      {"a grid across spring forward", with({"run"}, grid("2024-03-31")),
+       json(1, "2024-03-31T01:30:00.000+01:00") + json(2, "2024-03-31T01:45:00.000+01:00") +
+           json(3, "2024-03-31T03:00:00.000+02:00") + json(4, "2024-03-31T03:15:00.000+02:00") +
+           json(5, "2024-03-31T03:30:00.000+02:00") + json(6, "2024-03-31T03:45:00.000+02:00")},
+      {"a grid across fall back", with({"run"}, grid("2024-10-27")),
+       json(1, "2024-10-27T01:30:00.000+02:00") + json(2, "2024-10-27T01:45:00.000+02:00") +
+           json(3, "2024-10-27T02:00:00.000+02:00") + json(4, "2024-10-27T02:15:00.000+02:00") +
+           json(5, "2024-10-27T02:30:00.000+02:00") + json(6, "2024-10-27T02:45:00.000+02:00") +
+           json(7, "2024-10-27T03:00:00.000+01:00") + json(8, "2024-10-27T03:15:00.000+01:00") +
+           json(9, "2024-10-27T03:30:00.000+01:00")},
   };
   ExpectOutputs(rows);
 }

@@ -188,6 +188,10 @@ class TRecordingSchedule final : public TInterfacedObject<IOrbSchedule> {
     return FInner->NextEventAfter(s, missed);
   }
   TTimeStamp NextEventAfterNow(bool missed) override { return FInner->NextEventAfterNow(missed); }
+  TTimeZone TimeZone() const override { return FInner->TimeZone(); }
+  void SetTimeZone(TTimeZone v) override {
+    R.Log.push_back("SetTimeZone " + v.Name()), FInner->SetTimeZone(v);
+  }
 
  protected:
   void* GetInterface(const TGUID& iid) noexcept override {

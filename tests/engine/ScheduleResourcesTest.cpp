@@ -9,7 +9,7 @@ namespace orb {
 
 namespace {
 
-TEST(ScheduleResourcesTest, NineMessagesUnderTheirKeys) {
+TEST(ScheduleResourcesTest, MessagesUnderTheirKeys) {
   const struct {
     const char* key;
     const char* text;
@@ -25,6 +25,7 @@ TEST(ScheduleResourcesTest, NineMessagesUnderTheirKeys) {
        "Property Day not supported for current IndexKind"},
       {"orbresources.rsscheduledayinrange", "Day values should fall in the range 1 .. 31"},
       {"orbresources.rsschedulemonthinrange", "Month values should fall in the range 1 .. 12"},
+      {"orbresources.rsscheduleunknowntimezone", "Unknown time zone"},
   };
   for (const auto& c : cases) {
     const std::string* text = FindOrbResourceString(c.key);

@@ -157,6 +157,19 @@ inline std::vector<TKindRow> KindRows() {
          s.SetStartDate(TTimeStamp{86'400'000, s.StartDate().Date});
        },
        {"StartDate='2013/05/08 00:00:00.000'"}},
+      // The zone comes after every other key, and only when it is set.
+      {"one-shot in a zone",
+       [](IOrbSchedule& s) { s.SetTimeZone(TTimeZone::Named("Europe/Berlin")); },
+       {kStart, "TimeZone='Europe/Berlin'"}},
+      {"weekly in a zone",
+       [](IOrbSchedule& s) {
+         s.SetRecurringType(srkWeekly);
+         s.SetTimeZone(TTimeZone::Named("America/New_York"));
+       },
+       Lines({{kStart, "RecurringType=srkWeekly", "EndType=sekNone"},
+              kFreqDefaults,
+              {"Weekly_DaysOfWeek=[swdMonday]", "Weekly_Interval=1",
+               "TimeZone='America/New_York'"}})},
   };
 }
 

@@ -329,6 +329,8 @@ class TFailingSchedule final : public TInterfacedObject<IOrbSchedule> {
     throw std::runtime_error("no next event");
   }
   TTimeStamp NextEventAfterNow(bool) override { throw std::runtime_error("no next event"); }
+  TTimeZone TimeZone() const override { return {}; }
+  void SetTimeZone(TTimeZone) override {}
 };
 
 TEST_F(ScheduleThreadPlan, AnItemWhoseNextEventFailsIsTriedAgainHalfASecondLater) {

@@ -171,6 +171,12 @@ TEST_F(ScheduleValues, RefusedValuesRaiseTheirErrorsAndChangeNothing) {
       {"StartDate", "'unterminated", srkOneShot, "convert",
        "\"'unterminated\" is not a valid quoted string"},
       {"Yearly_Interval2", "1", srkYearly, "read", "Unknown schedule value Yearly_Interval2"},
+      {"TimeZone", "'Europe/Atlantis'", srkDaily, "schedule",
+       "Unknown time zone \"Europe/Atlantis\""},
+      {"TimeZone", "'../../../etc/passwd'", srkOneShot, "schedule",
+       "Unknown time zone \"../../../etc/passwd\""},
+      {"TimeZone", "'europe/berlin'", srkOneShot, "schedule",
+       "Unknown time zone \"europe/berlin\""},
   };
   for (const auto& row : rows) {
     auto s = CreateSchedule();

@@ -57,6 +57,24 @@ foreach(program IN LISTS programs)
   message("${program}:\n${run_output}")
 endforeach()
 
+# The examples, a project of their own that finds the installed package.
+set(examples_build "${WORK_DIR}/examples")
+run("Configuring the examples" ${CMAKE_COMMAND} -S "${SOURCE_DIR}/examples" -B "${examples_build}"
+    -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${prefix}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
+    "-DCMAKE_BUILD_TYPE=${CONFIG}" "-DCMAKE_CXX_FLAGS=${CONSUMER_FLAGS} -DQT_NO_KEYWORDS"
+    "-DCMAKE_EXE_LINKER_FLAGS=${CONSUMER_FLAGS}" "-DORB_BUILD_GUI=${WITH_EDITOR}")
+run("Building the examples" ${CMAKE_COMMAND} --build "${examples_build}" --config "${CONFIG}")
+set(examples scheduler_console=orbschedule)
+if(WITH_EDITOR)
+  list(APPEND examples scheduler_window=orbschedule-editor edit_saved_file=orbschedule-editor)
+endif()
+foreach(pair IN LISTS examples)
+  string(REGEX REPLACE "=.*" "" example "${pair}")
+  find_program(path_${example} NAMES ${example}
+               PATHS "${examples_build}" "${examples_build}/${CONFIG}" NO_DEFAULT_PATH REQUIRED)
+  run("Running ${example}" "${path_${example}}" "${WORK_DIR}/${example}.txt")
+endforeach()
+
 # The installed orbsched tells the package's version.
 run("Running orbsched --version" "${prefix}/bin/orbsched" --version)
 file(STRINGS "${BUILD_DIR}/CMakeCache.txt" version_line REGEX "^CMAKE_PROJECT_VERSION:")
@@ -77,21 +95,27 @@ find_program(pkg_config pkg-config)
 if(pkg_config)
   set(ENV{PKG_CONFIG_PATH} "${prefix}/lib/pkgconfig")
   separate_arguments(extra_flags UNIX_COMMAND "${CONSUMER_FLAGS}")
-  set(pc_programs main.cpp=orbschedule)
+  set(pc_programs "${CONSUMER_DIR}/main.cpp=orbschedule")
   if(WITH_EDITOR)
-    list(APPEND pc_programs UseItInYourProgram.cpp=orbschedule-editor)
+    list(APPEND pc_programs "${CONSUMER_DIR}/UseItInYourProgram.cpp=orbschedule-editor")
   endif()
+  foreach(pair IN LISTS examples)
+    string(REPLACE "=" ".cpp=" pair "${pair}")
+    list(APPEND pc_programs "${SOURCE_DIR}/examples/${pair}")
+  endforeach()
   foreach(pair IN LISTS pc_programs)
     string(REPLACE "=" ";" pair "${pair}")
     list(GET pair 0 source)
     list(GET pair 1 package)
     run("Asking pkg-config for ${package}" ${pkg_config} --cflags --libs ${package})
     separate_arguments(pc_flags UNIX_COMMAND "${run_output}")
-    set(pc_program "${WORK_DIR}/pc-${package}")
+    get_filename_component(name "${source}" NAME_WE)
+    set(pc_program "${WORK_DIR}/pc-${name}")
     run("Building ${source} with the flags of ${package}.pc" ${CXX_COMPILER} -std=c++20
-        -DQT_NO_KEYWORDS ${extra_flags} "${CONSUMER_DIR}/${source}" -o "${pc_program}" ${pc_flags}
+        -DQT_NO_KEYWORDS ${extra_flags} "${source}" -o "${pc_program}" ${pc_flags}
         "-Wl,-rpath,${prefix}/lib")
-    run("Running ${source} built with the flags of ${package}.pc" "${pc_program}")
+    run("Running ${source} built with the flags of ${package}.pc" "${pc_program}"
+        "${pc_program}.txt")
   endforeach()
 endif()
 

@@ -13,7 +13,9 @@
 
 #include "EventHolder.h"
 #include "FiringLog.h"
+#include "events/OrbScheduler.h"
 #include "events/RynEventDelivery.h"
+#include "toolkit/qt/OrbDeliverTo.h"
 #include "toolkit/qt/OrbFiringReceiver.h"
 #include "toolkit/qt/OrbQtDateTime.h"
 
@@ -132,6 +134,38 @@ class FiringReceiverTest : public QObject {
     post([&] { ran = true; });
     QCoreApplication::processEvents();
     QVERIFY(!ran);
+  }
+
+  void aDeliveredHandlerRunsOnTheReceiversThreadWithItsFiring() {
+    TManualClock clock(kStart);
+    QObject window;
+    std::vector<Firing> firings;
+    bool onGuiThread = true;
+    TIntfPtr<IOrbSchedule> once = CreateSchedule();
+    once->SetStartDate(After(kStart, 10));
+    Scheduler scheduler;
+    scheduler.add("tick", once, deliver_to(window, [&](const Firing& firing) {
+                    firings.push_back(firing);
+                    onGuiThread = onGuiThread && QThread::currentThread() == qApp->thread();
+                  }));
+    clock.Set(After(kStart, 10));
+    QTRY_COMPARE(firings.size(), std::size_t{1});
+    QCOMPARE(firings[0].name, std::string("tick"));
+    QCOMPARE(firings[0].trigger_count, 1u);
+    QVERIFY(onGuiThread);
+  }
+
+  void deliveriesToAReceiverThatIsGoneAreDropped() {
+    auto window = std::make_unique<QObject>();
+    std::vector<int> calls;
+    const auto deliver = deliver_to(*window, [&](int n) { calls.push_back(n); });
+    deliver(1);
+    QCoreApplication::processEvents();
+    deliver(2);  // queued when the receiver goes
+    window.reset();
+    deliver(3);
+    QCoreApplication::processEvents();
+    QCOMPARE(calls, std::vector<int>{1});
   }
 
  private:
