@@ -3,6 +3,7 @@
 
 #include <array>
 #include <limits>
+#include <numeric>
 
 #include "editor/RynDsgnConsts.h"
 #include "toolkit/Exceptions.h"
@@ -42,6 +43,11 @@ TIntervalDisplay IntervalToDisplay(std::uint32_t milliseconds) {
     if (milliseconds % factor == 0) return {item, milliseconds / factor};
   }
   return {0, milliseconds};
+}
+
+// A unit divides both exactly when it divides their greatest common divisor.
+int CommonUnitItem(std::uint32_t first, std::uint32_t second) {
+  return IntervalToDisplay(std::gcd(first, second)).UnitItem;
 }
 
 std::uint32_t UnitFactor(int unitItem) {

@@ -13,6 +13,8 @@ struct TIntervalDisplay {
   std::uint32_t Number = 0;
 };
 TIntervalDisplay IntervalToDisplay(std::uint32_t milliseconds);
+// The unit item of the largest unit that divides both intervals, so that both show exactly.
+int CommonUnitItem(std::uint32_t first, std::uint32_t second);
 // The milliseconds of a unit item; 0 for an item outside 0 .. 3.
 std::uint32_t UnitFactor(int unitItem);
 // The caption of a unit item ("Minutes"); empty outside 0 .. 3.

@@ -34,6 +34,12 @@ TFrmScheduleEditor::TFrmScheduleEditor(QWidget* parent)
   }
   FormCreate();
   WatchSettings();
+  connect(ui->edFreqInterval1, &QLineEdit::textChanged, this,
+          &TFrmScheduleEditor::RandomBoundsEdited);
+  connect(ui->edFreqInterval2, &QLineEdit::textChanged, this,
+          &TFrmScheduleEditor::RandomBoundsEdited);
+  connect(ui->cbFreqIntervalUnit1, &QComboBox::currentIndexChanged, this,
+          &TFrmScheduleEditor::RandomBoundsEdited);
 }
 
 TFrmScheduleEditor::~TFrmScheduleEditor() = default;
@@ -155,6 +161,7 @@ void TFrmScheduleEditor::edFreqInterval1Change() {}
 
 // Runs when the upper bound is left: what was typed stays as typed until then.
 void TFrmScheduleEditor::edFreqInterval2Exit() {
+  if (FBoundsAsLoaded) return;
   PointingAtErrors([this] { KeepRandomBoundsApart(); });
 }
 
@@ -174,6 +181,10 @@ void TFrmScheduleEditor::KeepRandomBoundsApart() {
     Reading(ui->edFreqInterval1);
     SetUpperBoundAbove(StrToInt(lowerText));
   }
+}
+
+void TFrmScheduleEditor::KeepEditedRandomBoundsApart() {
+  if (RandomBoundsStored() && !FBoundsAsLoaded) KeepRandomBoundsApart();
 }
 
 // The bounds are read only for a recurring schedule that occurs at random.
@@ -211,7 +222,7 @@ void TFrmScheduleEditor::btnOkClick() {
 // The settings are tried on a schedule of our own first, so that a rejected value leaves the
 // edited schedule exactly as it was.
 void TFrmScheduleEditor::StoreAndClose() {
-  if (RandomBoundsStored()) KeepRandomBoundsApart();
+  KeepEditedRandomBoundsApart();
   const TIntfPtr<IOrbSchedule> trial = CreateSchedule();
   SaveToSchedule(*trial);
   if (FSchedule) SaveToSchedule(*FSchedule);

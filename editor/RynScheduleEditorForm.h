@@ -93,6 +93,9 @@ class TFrmScheduleEditor : public TOrbForm {
   void UpdateTestControls();
 
   void KeepRandomBoundsApart();
+  // The bound check before OK and Run, unless the bounds are still as loaded.
+  void KeepEditedRandomBoundsApart();
+  void RandomBoundsEdited() noexcept { FBoundsAsLoaded = false; }
   void SetUpperBoundAbove(std::int32_t lower);
   bool RandomBoundsStored() const;
 
@@ -137,6 +140,7 @@ class TFrmScheduleEditor : public TOrbForm {
   void LoadDayFrequency(IOrbSchedule& schedule);
   void ShowIndexValue(QComboBox* box, std::int32_t value);
   void ShowInterval(std::uint32_t interval, QComboBox* unit, TOrbEdit* number);
+  void LoadRandomBounds(std::uint32_t lower, std::uint32_t upper);
 
   void StoreOneShot(IOrbSchedule& schedule);
   void StoreKind(IOrbSchedule& schedule);
@@ -166,6 +170,15 @@ class TFrmScheduleEditor : public TOrbForm {
   QElapsedTimer FSincePump;
   // The control whose value is being read; null outside the reading.
   mutable QWidget* FReading = nullptr;
+  // The random row's bounds are as the last load showed them; the user has not edited them.
+  bool FBoundsAsLoaded = false;
+  // The intervals "Occurs once at" stores: those of the loaded schedule when it was loaded
+  // into that row (they have no effect there and the row does not show them), else 1 and 0.
+  struct TOnceIntervals {
+    std::uint32_t Interval = 1;
+    std::uint32_t Interval2 = 0;
+  };
+  TOnceIntervals FOnceIntervals;
   // Where the dialog stood when it was last hidden; empty before its first showing.
   std::optional<QRect> FPlace;
 };

@@ -34,6 +34,8 @@ int ItemOfMonth(std::uint32_t month) {
 }  // namespace
 
 void TFrmScheduleEditor::LoadFromSchedule(IOrbSchedule& schedule) {
+  FBoundsAsLoaded = false;
+  FOnceIntervals = {};
   LoadStart(schedule);
   LoadRecurringKind(schedule);
   LoadEnd(schedule);
@@ -166,6 +168,8 @@ void TFrmScheduleEditor::LoadDayFrequency(IOrbSchedule& schedule) {
   const std::uint32_t end = frequency->EndTime();
   if (start == end) {
     ui->rbFreqOneshot->setChecked(true);
+    // The row shows no intervals; OK keeps the schedule's.
+    FOnceIntervals = {frequency->Interval(), frequency->Interval2()};
     ui->dtpDayFreqOneshot->SetTimeOfDay(TimeOfDayOfMSecs(start));
   } else if (frequency->Interval2() == 0) {
     ui->rbFreqInterval->setChecked(true);
@@ -178,12 +182,19 @@ void TFrmScheduleEditor::LoadDayFrequency(IOrbSchedule& schedule) {
     ui->rbFreqInterval1->setChecked(true);
     ui->dtpFreqFrom1->SetTimeOfDay(TimeOfDayOfMSecs(start));
     ui->dtpFreqTo1->SetTimeOfDay(TimeOfDayOfMSecs(end));
-    ShowInterval(frequency->Interval(), ui->cbFreqIntervalUnit1, ui->edFreqInterval1);
-    const std::uint32_t factor = UnitFactor(ui->cbFreqIntervalUnit1->currentIndex());
-    ui->edFreqInterval2->setText(Unsigned(frequency->Interval2() / factor));
-    // A loaded bound is checked at once, as if the user had left the field.
-    KeepRandomBoundsApart();
+    LoadRandomBounds(frequency->Interval(), frequency->Interval2());
   }
+}
+
+// Both bounds in the one unit that shows both exactly, as they are: the bound check is for
+// what the user types, and a schedule may hold an upper bound at or below the lower one.
+void TFrmScheduleEditor::LoadRandomBounds(std::uint32_t lower, std::uint32_t upper) {
+  const int unit = CommonUnitItem(lower, upper);
+  const std::uint32_t factor = UnitFactor(unit);
+  ui->cbFreqIntervalUnit1->setCurrentIndex(unit);
+  ui->edFreqInterval1->setText(Unsigned(lower / factor));
+  ui->edFreqInterval2->setText(Unsigned(upper / factor));
+  FBoundsAsLoaded = true;
 }
 
 void TFrmScheduleEditor::ShowInterval(std::uint32_t interval, QComboBox* unit, TOrbEdit* number) {

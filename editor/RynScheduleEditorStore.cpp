@@ -171,8 +171,8 @@ void TFrmScheduleEditor::StoreDayFrequency(IOrbSchedule& schedule) {
   if (ui->rbFreqOneshot->isChecked()) {
     frequency->SetStartTime(MSecsOf(Reading(ui->dtpDayFreqOneshot)));
     frequency->SetEndTime(frequency->StartTime());
-    frequency->SetInterval(1);
-    frequency->SetInterval2(0);
+    frequency->SetInterval(FOnceIntervals.Interval);
+    frequency->SetInterval2(FOnceIntervals.Interval2);
   } else if (ui->rbFreqInterval->isChecked()) {
     frequency->SetStartTime(MSecsOf(Reading(ui->dtpFreqFrom)));
     frequency->SetEndTime(MSecsOf(Reading(ui->dtpFreqTo)));

@@ -25,7 +25,7 @@ void TFrmScheduleEditor::RunTest() {
   FTestRunning = true;
   ShowTestRunning(true);
   try {
-    if (RandomBoundsStored()) KeepRandomBoundsApart();
+    KeepEditedRandomBoundsApart();
     SaveToSchedule(*FTestSchedule);
     FLog.Clear();
     FSincePump.invalidate();

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
                                             {"Store", RunStoreTests},
                                             {"TestRun", RunTestRunTests},
                                             {"OkButton", RunOkButtonTests},
-                                            {"Summary", RunSummaryTests}};
+                                            {"Summary", RunSummaryTests},
+                                            {"RoundTrip", RunRoundTripTests}};
   return RunQtTestGroups(Groups, argc, argv) == 0 ? 0 : 1;
 }

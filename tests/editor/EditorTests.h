@@ -12,5 +12,6 @@ int RunTestRunTests(int argc, char** argv);
 int RunOkButtonTests(int argc, char** argv);
 int RunQtLayerTests(int argc, char** argv);
 int RunSummaryTests(int argc, char** argv);
+int RunRoundTripTests(int argc, char** argv);
 
 }  // namespace orb

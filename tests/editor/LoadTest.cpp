@@ -229,15 +229,21 @@ class TLoadTest : public QObject {
                              << "Minutes"
                              << "2"
                              << "";
+    // Both bounds in the one unit that shows both exactly, and as they are.
     QTest::newRow("random") << 8 * Hour << 17 * Hour << 60'000u << 150'000u << "rbFreqInterval1"
-                            << "Minutes"
-                            << "1"
-                            << "2";
-    QTest::newRow("random upper kept above")
-        << 8 * Hour << 17 * Hour << 60'000u << 90'000u << "rbFreqInterval1"
+                            << "Seconds"
+                            << "60"
+                            << "150";
+    QTest::newRow("random in minutes")
+        << 8 * Hour << 17 * Hour << 60'000u << 180'000u << "rbFreqInterval1"
         << "Minutes"
         << "1"
-        << "2";
+        << "3";
+    QTest::newRow("random upper not above")
+        << 8 * Hour << 17 * Hour << 120'000u << 60'000u << "rbFreqInterval1"
+        << "Minutes"
+        << "2"
+        << "1";
     QTest::newRow("random seconds")
         << 8 * Hour << 17 * Hour << 5'000u << 30'000u << "rbFreqInterval1"
         << "Seconds"
