@@ -55,7 +55,19 @@ bool TRynEventCollectionItem::MarkDueAt(const TTimeStamp& now) {
 }
 
 void TRynEventCollectionItem::Fire() {
-  if (FState != ersDue) return;
+  const TEventRun run = BeginRun();
+  if (!run.Started) return;
+  try {
+    if (run.Handler) run.Handler(this, run.IsSnooze);
+  } catch (...) {
+    EndRun();
+    throw;
+  }
+  EndRun();
+}
+
+TEventRun TRynEventCollectionItem::BeginRun() {
+  if (FState != ersDue) return {};
   FRunStamp = DateTimeToTimeStamp(Now());
   // A snooze run while the snooze moment (or, with none pending, any moment) has come but the
   // planned event has not.
@@ -68,12 +80,11 @@ void TRynEventCollectionItem::Fire() {
   try {
     if (!isSnooze) FPlannedStamp = Schedule()->NextEventAfterNow(CountMissedEvents());
     FSnoozeStamp = NullTimeStamp();
-    if (FOnExecute) FOnExecute(this, isSnooze);
   } catch (...) {
     SettleState();
     throw;
   }
-  SettleState();
+  return {true, FOnExecute, isSnooze};
 }
 
 void TRynEventCollectionItem::RestoreRunState(const TTimeStamp& plannedStamp,

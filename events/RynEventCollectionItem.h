@@ -3,10 +3,12 @@
 // move between unscheduled, scheduled, due, running and finished.
 //
 // Items are created and destroyed on the GUI thread, both under the schedule thread's lock
-// (the first one creates the thread); they are fired on the schedule thread while it holds
-// that lock. A new item never fires until RestoreRunState has scheduled it. Whatever the
-// thread reads while it fires (the run state and stamps, the schedule, the handler) is
-// changed under the lock, and every change of the run state or NextDue tells the thread.
+// (the first one creates the thread); they are fired on the schedule thread, which holds that
+// lock for all but the handler: the handler runs without it, and an item destroyed on another
+// thread meanwhile is destroyed once its handler has returned. A new item never fires until
+// RestoreRunState has scheduled it. Whatever the thread reads while it fires (the run state
+// and stamps, the schedule, the handler) is changed under the lock, and every change of the
+// run state or NextDue tells the thread.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +30,13 @@ class TRynEventCollectionItem;
 // the planned event) caused the run.
 using TScheduledEventExecute =
     std::function<void(TRynEventCollectionItem* sender, bool isSnoozeEvent)>;
+
+// A run that BeginRun started: the handler to call and whether a snooze caused the run.
+struct TEventRun {
+  bool Started = false;
+  TScheduledEventExecute Handler;
+  bool IsSnooze = false;
+};
 
 class TRynEventCollectionItem : public TRynEventItemValues {
  public:
@@ -67,6 +76,12 @@ class TRynEventCollectionItem : public TRynEventItemValues {
   // scheduled, or finished when NextDue is null, also when the handler or the schedule
   // raised (the error then goes on). Does nothing unless the item is due.
   virtual void Fire();
+  // Fire in two steps, for the schedule thread, which calls the handler between them without
+  // its lock: BeginRun does all that comes before the handler (nothing when the item is not
+  // due), EndRun all that comes after it. An error of the schedule in BeginRun settles the
+  // item and goes on.
+  TEventRun BeginRun();
+  void EndRun() { SettleState(); }
 
   // Applies the settings (recurrence, day frequency and the kind's values), the counters
   // and the stamps; a planned stamp already past (or none) is replaced by the schedule's

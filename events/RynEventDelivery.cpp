@@ -17,13 +17,19 @@ void ReportFirings(TReportFiring report) {
 
 namespace {
 
-// Runs on the receiving thread: the item's handler, if the item is still there.
+// Runs on the receiving thread: the item's handler, if the item is still there, without the
+// schedule thread's lock; the item is not destroyed on another thread while it runs.
 void RunIfAlive(const std::shared_ptr<const TEventItemLife>& life,
                 const TScheduledEventExecute& handler, bool isSnooze) {
   TScheduleThread* thread = CurrentScheduleThread();
   if (!thread) return;
   TScheduleLock lock(*thread);
-  if (life->Item) handler(life->Item, isSnooze);
+  if (life->Item) thread->WaitForRunsElsewhere(*life->Item);  // the run that posted this
+  TRynEventCollectionItem* item = life->Item;
+  if (!item) return;
+  const TScheduleThread::TUnlockedRun run =
+      thread->RunOutsideLock(*item, [&] { handler(item, isSnooze); });
+  if (run.Error) std::rethrow_exception(run.Error);
 }
 
 }  // namespace

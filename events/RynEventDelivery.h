@@ -25,8 +25,9 @@ void ReportFirings(TReportFiring report);
 
 // A handler for SetOnExecute that hands `handler` to `post` instead of running it on the
 // schedule thread. The item's run ends at once; `handler` is called later on the thread that
-// `post` hands work to, under the schedule thread's lock, with the item and the snooze flag of
-// that run, unless the item or the schedule thread is gone by then.
+// `post` hands work to, without the schedule thread's lock, with the item and the snooze flag
+// of that run, unless the item or the schedule thread is gone by then. The item is not
+// destroyed on another thread while `handler` runs.
 TScheduledEventExecute RunThrough(TPostWork post, TScheduledEventExecute handler);
 
 }  // namespace orb

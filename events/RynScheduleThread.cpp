@@ -15,14 +15,17 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The longest wait: the schedules are in local wall time, and the local clock may be set.
+// The longest wait: the schedules are in local wall time, and the local clock may be set or
+// stand still while the machine sleeps.
 constexpr auto kLongestWait = 1000ms;
 // An item whose plan did not move past the moment it fired (its next event could not be
 // computed) is tried again this much later, not over and over in one go.
 constexpr std::int32_t kRetryDelayMs = 500;
 constexpr auto kShutdownStep = 10ms;
 
-// The unit's thread reference; read and written by the GUI thread only.
+// The unit's thread reference. Written only while no schedule thread body runs: set before the
+// thread is resumed, cleared after its body has ended. Read by the GUI thread, by the schedule
+// thread (an item's Replan, RunThrough) and by handlers, which then see the set value.
 TScheduleThread* GScheduleThread = nullptr;
 
 // Finishes a thread the program left running when static objects are destroyed.
@@ -32,10 +35,6 @@ struct TScheduleThreadFinaliser {
 
 IRynEventOwner* AsEventOwner(TComponent* component) {
   return dynamic_cast<IRynEventOwner*>(component);
-}
-
-std::int64_t MillisecondsBetween(const TTimeStamp& from, const TTimeStamp& to) {
-  return (std::int64_t{to.Date} - from.Date) * MSecsPerDay + (std::int64_t{to.Time} - from.Time);
 }
 
 // `ms` after a valid stamp.
@@ -115,7 +114,7 @@ void TScheduleThread::Replan(TRynEventCollectionItem& item) {
       item.State() == TEventRunState::ersScheduled && WatchOf(item.Collection()) != nullptr;
   if (!planned) return FQueue.Remove(item);
   FQueue.Place(item, item.NextDue());
-  if (FQueue.Earliest().Item == &item) Changed();
+  if (FQueue.Earliest().Item == &item && DueInstant(FQueue.Earliest()) < FSleepUntil) Changed();
 }
 
 void TScheduleThread::ItemGone(TRynEventCollectionItem& item) {
@@ -125,6 +124,37 @@ void TScheduleThread::ItemGone(TRynEventCollectionItem& item) {
     life->second->Item = nullptr;
     FLives.erase(life);
   }
+  WaitForRunsElsewhere(item);
+}
+
+void TScheduleThread::WaitForRunsElsewhere(const TRynEventCollectionItem& item) {
+  const auto runsElsewhere = [&] {
+    return std::any_of(FRunning.begin(), FRunning.end(), [&](const TRunningHandler& run) {
+      return run.Item == &item && run.Thread != std::this_thread::get_id();
+    });
+  };
+  if (runsElsewhere()) FGuard->WaitLeft(FRunEnded, [&] { return !runsElsewhere(); });
+}
+
+TScheduleThread::TUnlockedRun TScheduleThread::RunOutsideLock(
+    TRynEventCollectionItem& item, const std::function<void()>& handler) {
+  const std::shared_ptr<const TEventItemLife> life = LifeOf(item);
+  FRunning.push_back({&item, std::this_thread::get_id()});
+  TUnlockedRun run;
+  const int depth = FGuard->LeaveAll();
+  try {
+    handler();
+  } catch (...) {
+    run.Error = std::current_exception();
+  }
+  FGuard->EnterAgain(depth);
+  const auto mine = std::find_if(FRunning.begin(), FRunning.end(), [&](const TRunningHandler& r) {
+    return r.Item == &item && r.Thread == std::this_thread::get_id();
+  });
+  FRunning.erase(mine);
+  FRunEnded.notify_all();
+  run.ItemAlive = life->Item != nullptr;
+  return run;
 }
 
 void TScheduleThread::CollectionGone(const TRynEventCollection& events) {
@@ -187,20 +217,29 @@ void TScheduleThread::ReplanAll(const TCollection* events) {
     Replan(*static_cast<TRynEventCollectionItem*>(events->Items(i)));
 }
 
+void TScheduleThread::SetClock(std::shared_ptr<IRynScheduleClock> clock) {
+  std::lock_guard lock(*FGuard);
+  FClock = clock ? std::move(clock) : LocalScheduleClock();
+  Changed();
+}
+
 void TScheduleThread::Execute() {
   FEnded = false;
   try {
     std::unique_lock lock(*FGuard);
+    TWallTime now{};
     while (!Terminated()) {
-      std::chrono::milliseconds wait = kLongestWait;
+      const std::shared_ptr<IRynScheduleClock> clock = FClock;
+      TWallTime until = now + kLongestWait;
       try {
-        RunPass();
-        wait = TimeToNextDue();
+        now = clock->Now();
+        RunPass(StampOf(now));
+        now = clock->Now();
+        until = NextWake(now);
       } catch (...) {
         Report(std::current_exception());
       }
-      FChanged = false;
-      FWake.wait_for(lock, StopToken(), wait, [this] { return FChanged; });
+      Sleep(*clock, lock, until);
     }
   } catch (...) {
     // An error that left the error handler ends the body.
@@ -208,16 +247,36 @@ void TScheduleThread::Execute() {
   FEnded = true;
 }
 
-std::chrono::milliseconds TScheduleThread::TimeToNextDue() const {
-  if (FQueue.Empty()) return kLongestWait;
-  const std::int64_t ms = MillisecondsBetween(DateTimeToTimeStamp(Now()), FQueue.Earliest().Due);
-  return std::clamp(std::chrono::milliseconds(ms), 0ms, std::chrono::milliseconds(kLongestWait));
+// Until `until`, a change that makes an item due earlier (Changed) or a stop. A clock that
+// fails to wait is reported, and the thread looks again in a second.
+void TScheduleThread::Sleep(IRynScheduleClock& clock, std::unique_lock<TCriticalSection>& lock,
+                            TWallTime until) {
+  const auto woken = [this] { return FChanged; };
+  FChanged = false;
+  FSleepUntil = until;
+  try {
+    clock.WaitUntil(lock, FWake, StopToken(), until, woken);
+  } catch (...) {
+    Report(std::current_exception());
+    FWake.wait_for(lock, StopToken(), kLongestWait, woken);
+  }
+  FSleepUntil = TWallTime::max();
+}
+
+// The earliest item's due instant, and a look at the clock at least once a second.
+TWallTime TScheduleThread::NextWake(TWallTime now) const {
+  const TWallTime latest = now + kLongestWait;
+  return FQueue.Empty() ? latest : std::min(DueInstant(FQueue.Earliest()), latest);
+}
+
+// The moment of local wall time at which an entry is due: the start of its millisecond.
+TWallTime TScheduleThread::DueInstant(const TDueEntry& entry) {
+  return WallTimeOf(entry.Due);
 }
 
 // Every due item is judged against the same instant; items that a handler moves or destroys
 // meanwhile are left alone.
-void TScheduleThread::RunPass() {
-  const TTimeStamp now = DateTimeToTimeStamp(Now());
+void TScheduleThread::RunPass(const TTimeStamp& now) {
   std::vector<TDueEntry> due = FQueue.DueAt(now);
   OrderForFiring(due);
   for (const TDueEntry& entry : due) {
@@ -262,19 +321,29 @@ int TScheduleThread::TWatch::PositionOf(const TCollectionItem& item) {
 
 void TScheduleThread::FireItem(TRynEventCollectionItem& item, const TTimeStamp& due,
                                const TTimeStamp& now) {
+  std::exception_ptr error;
+  bool alive = true;
   try {
-    item.Fire();
+    const TEventRun run = item.BeginRun();
+    if (run.Started) {
+      const TUnlockedRun ran = RunOutsideLock(item, [&] {
+        if (run.Handler) run.Handler(&item, run.IsSnooze);
+      });
+      alive = ran.ItemAlive;
+      error = ran.Error;
+      if (alive) item.EndRun();
+    }
   } catch (...) {
-    Report(std::current_exception());
+    error = std::current_exception();
   }
+  if (error) Report(error);
+  if (!alive) return;
   if (item.State() == TEventRunState::ersScheduled && item.NextDue() <= now)
     FQueue.Move(item, Later(now, kRetryDelayMs));
   if (!FFiredHandler) return;
-  try {
-    FFiredHandler(item, due);
-  } catch (...) {
-    Report(std::current_exception());
-  }
+  const TScheduleFiredHandler fired = FFiredHandler;
+  const TUnlockedRun told = RunOutsideLock(item, [&] { fired(item, due); });
+  if (told.Error) Report(told.Error);
 }
 
 // Without an error handler the error is dropped; an error of the handler itself goes on.

@@ -3,11 +3,13 @@
 // The thread is created suspended by the first ScheduleThread() call (the first event item
 // created or destroyed). Its lock keeps item creation and destruction apart from its runs.
 // While it runs it keeps the scheduled items of the registered event owners ordered by the
-// moment they are next due and sleeps until the earliest one, a change of that order, or a
-// stop; it wakes at least once a second to follow the local clock (a clock set forward or
-// back, a daylight-saving change). Each pass fires, on this thread and under the lock, only
-// the items whose NextDue has come: those of the owner registered last first, and the items
-// of one owner in their collection's order.
+// moment they are next due and sleeps until the earliest one is due (DueInstant, to the
+// microsecond of its clock), a new earliest one comes, or it is stopped; it wakes at least
+// once a second to follow the local clock (a clock set forward or back, a daylight-saving
+// change, a machine waking from sleep). Each pass fires, on this thread, only the items whose
+// NextDue has come: those of the owner registered last first, and the items of one owner in
+// their collection's order. The thread holds the lock for a pass except while a handler runs
+// (an item's OnExecute, the fired handler), so a slow handler holds up only what waits for it.
 //
 // A program that wants its events fired registers its owners and starts the thread:
 //
@@ -36,11 +38,13 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
 #include <orbschedule/engine/OrbTimeStamp.h>
 #include <orbschedule/events/RynDueQueue.h>
+#include <orbschedule/events/RynScheduleClock.h>
 #include <orbschedule/toolkit/Component.h>
 #include <orbschedule/toolkit/ComponentList.h>
 #include <orbschedule/toolkit/CriticalSection.h>
@@ -73,8 +77,8 @@ class IRynEventOwner {
 using TScheduleErrorHandler =
     std::function<void(const TComponentList& sender, std::exception_ptr error)>;
 
-// Told after each run of an item, on the schedule thread and under the lock, with the moment
-// at which the run was due.
+// Told after each run of an item, on the schedule thread and without the lock, with the
+// moment at which the run was due.
 using TScheduleFiredHandler =
     std::function<void(TRynEventCollectionItem& item, const TTimeStamp& due)>;
 
@@ -103,17 +107,36 @@ class TScheduleThread final : public TThread {
   // The number of items waiting in the order of due moments.
   std::size_t PlannedCount();
 
+  // The clock the thread reads and waits on; LocalScheduleClock() until another is set. The
+  // thread looks at the new clock at once.
+  void SetClock(std::shared_ptr<IRynScheduleClock> clock);
+
   void SetErrorHandler(TScheduleErrorHandler handler);
   void SetFiredHandler(TScheduleFiredHandler handler);
 
   // An item's run state or NextDue changed: it takes its place in the order, or leaves it
   // when it is not scheduled or not in the collection of a registered owner.
   void Replan(TRynEventCollectionItem& item);
-  // An item, or a collection whose items are gone already, is being destroyed.
+  // An item, or a collection whose items are gone already, is being destroyed. While a
+  // handler of the item runs on another thread (RunOutsideLock), this waits for its end.
   void ItemGone(TRynEventCollectionItem& item);
   void CollectionGone(const TRynEventCollection& events);
   // The token that tells whether `item` still exists; the same one for every call.
   std::shared_ptr<const TEventItemLife> LifeOf(TRynEventCollectionItem& item);
+
+  // What a handler run outside the lock left: whether its item still exists, and the error
+  // that left the handler.
+  struct TUnlockedRun {
+    bool ItemAlive = true;
+    std::exception_ptr Error;
+  };
+  // Called with the lock held: runs `handler` with the lock left entirely, `item` counting as
+  // running on the calling thread meanwhile (its destruction on another thread waits for the
+  // end, one on this thread, by the handler itself, does not), and returns with the lock held.
+  TUnlockedRun RunOutsideLock(TRynEventCollectionItem& item, const std::function<void()>& handler);
+  // Called with the lock held: returns once no handler of `item` runs outside the lock on
+  // another thread, the lock left entirely while it waits.
+  void WaitForRunsElsewhere(const TRynEventCollectionItem& item);
 
   // Terminate; the body wakes from its wait.
   void Stop() { Terminate(); }
@@ -142,10 +165,12 @@ class TScheduleThread final : public TThread {
   void Watch(TComponent& owner, TRynEventCollection* events, std::uint64_t order);
   void Unwatch(TComponent* owner);
   void ReplanAll(const TCollection* events);
-  void RunPass();
+  void RunPass(const TTimeStamp& now);
+  TWallTime NextWake(TWallTime now) const;
+  void Sleep(IRynScheduleClock& clock, std::unique_lock<TCriticalSection>& lock, TWallTime until);
+  static TWallTime DueInstant(const TDueEntry& entry);
   void OrderForFiring(std::vector<TDueEntry>& due);
   void FireItem(TRynEventCollectionItem& item, const TTimeStamp& due, const TTimeStamp& now);
-  std::chrono::milliseconds TimeToNextDue() const;
   void Report(std::exception_ptr error);
   void Changed();
 
@@ -158,11 +183,25 @@ class TScheduleThread final : public TThread {
   std::unordered_map<const TRynEventCollectionItem*, std::shared_ptr<TEventItemLife>> FLives;
   TScheduleErrorHandler FErrorHandler;
   TScheduleFiredHandler FFiredHandler;
+  std::shared_ptr<IRynScheduleClock> FClock = LocalScheduleClock();
   std::condition_variable_any FWake;
   bool FChanged = false;
+  // The handlers running outside the lock: their items and threads; FRunEnded tells of an end.
+  struct TRunningHandler {
+    const TRynEventCollectionItem* Item;
+    std::thread::id Thread;
+  };
+  std::vector<TRunningHandler> FRunning;
+  std::condition_variable_any FRunEnded;
+  // While the body sleeps, the moment it sleeps until; only an item due before it wakes it.
+  TWallTime FSleepUntil = TWallTime::max();
 };
 
-// The one thread, created suspended on first use. Call it from the GUI thread only.
+// The one thread, created suspended on first use. The unit's reference to it is set by the
+// first call and cleared by FinishScheduleThread after the body has ended, so any thread may
+// read it while the schedule thread runs (the schedule thread does, and so does a handler that
+// creates an item); creating it and finishing it are for the GUI thread, before and after the
+// schedule thread's run.
 TScheduleThread& ScheduleThread();
 // The thread if there is one, else nullptr; creates nothing.
 TScheduleThread* CurrentScheduleThread();

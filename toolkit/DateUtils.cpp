@@ -1,6 +1,7 @@
 // Calendar operations on the civil calendar, and the replaceable local clock.
 #include "toolkit/DateUtils.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -69,16 +70,28 @@ namespace {
 std::mutex gClockLock;
 TClockSource gClockSource;
 
-TDateTime LocalClock() {
-  const auto now = chr::system_clock::now();
-  const std::int64_t utcMs = chr::duration_cast<chr::milliseconds>(now.time_since_epoch()).count();
-  const std::time_t seconds = static_cast<std::time_t>(FloorDiv(utcMs, 1000));
+// The system clock moved by the local zone's offset at that instant.
+TWallTime LocalClock() {
+  const auto now = chr::floor<chr::microseconds>(chr::system_clock::now());
+  const std::time_t seconds = chr::system_clock::to_time_t(chr::floor<chr::seconds>(now));
   std::tm local{};
   localtime_r(&seconds, &local);
-  const std::int64_t localMs = utcMs + static_cast<std::int64_t>(local.tm_gmtoff) * 1000;
-  const TDayMoment day = CarryWholeDays(kUnixEpochDays, localMs);
-  return static_cast<TDateTime>(day.DayNumber) +
-         static_cast<double>(day.Milliseconds) / MillisecondsPerDay;
+  return TWallTime(now.time_since_epoch() + chr::seconds(local.tm_gmtoff));
+}
+
+// The wall time of a value within calendar range (the fraction being the time of day also
+// before 30 December 1899), to its millisecond; 1 January 1970 for any other value.
+TWallTime WallTimeOfDateTime(TDateTime value) {
+  std::int64_t dayNumber = 0;
+  if (!DayNumberOf(value, dayNumber)) return TWallTime{};
+  const double fraction = std::fabs(value - std::trunc(value));
+  return WallTimeOf(dayNumber, std::llround(fraction * MillisecondsPerDay));
+}
+
+TDateTime DateTimeOfWallTime(TWallTime wall) {
+  const TDayMoment moment = DayMomentOf(wall);
+  return static_cast<TDateTime>(moment.DayNumber - DateDelta) +
+         static_cast<double>(moment.Milliseconds) / MillisecondsPerDay;
 }
 
 TClockSource ExchangeClockSource(TClockSource source) {
@@ -94,7 +107,27 @@ TDateTime Now() {
     std::lock_guard lock(gClockLock);
     if (gClockSource) return gClockSource();
   }
+  return DateTimeOfWallTime(LocalClock());
+}
+
+TWallTime LocalNow() {
+  {
+    std::lock_guard lock(gClockLock);
+    if (gClockSource) return WallTimeOfDateTime(gClockSource());
+  }
   return LocalClock();
+}
+
+TWallTime WallTimeOf(std::int64_t dayNumber, std::int64_t ms) {
+  constexpr std::int64_t kFarthestDays = 73'000'000;  // 200,000 years, well within the range
+  const std::int64_t days =
+      std::clamp(dayNumber - DateDelta - kUnixEpochDays, -kFarthestDays, kFarthestDays);
+  return TWallTime(chr::milliseconds(days * MillisecondsPerDay + ms));
+}
+
+TDayMoment DayMomentOf(TWallTime wall) {
+  return CarryWholeDays(kUnixEpochDays + DateDelta,
+                        chr::floor<chr::milliseconds>(wall.time_since_epoch()).count());
 }
 
 void SetClockSource(TClockSource source) {

@@ -2,6 +2,7 @@
 // calendar, exact beyond the years 1 to 9999 too), and the local clock.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -38,6 +39,16 @@ int DayOfWeekISO(TDateTime value);
 
 // The current local date and time to the millisecond, read from the clock source.
 TDateTime Now();
+
+// A moment of the local wall clock to the microsecond.
+using TWallTime = std::chrono::local_time<std::chrono::microseconds>;
+// The current local wall time to the microsecond: the machine's clock, or the installed clock
+// source's value; Now() is this moment to the millisecond.
+TWallTime LocalNow();
+// The wall time `ms` milliseconds after the midnight that begins the day `dayNumber` (see
+// CivilCalendar.h), held within 200,000 years of 1970; and back, to the millisecond.
+TWallTime WallTimeOf(std::int64_t dayNumber, std::int64_t ms);
+TDayMoment DayMomentOf(TWallTime wall);
 
 // Replaces the clock source for the whole process (tests, `orbsched --now`); an empty
 // function returns to the machine's local clock.

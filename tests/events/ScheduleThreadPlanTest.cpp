@@ -279,8 +279,10 @@ TEST_F(ScheduleThreadPlan, TheErrorHandlerHearsOfEachFailingRunOnce) {
   RegisterEventOwner(FFirst);
   StartScheduleThread();
   ASSERT_TRUE(StepClock(4, 10));
+  // Each failure is reported once the thread has its lock again after the handler.
+  EXPECT_EQ(FErrors.Errors(4), (std::vector<std::string>{"run 1", "run 2", "run 3", "run 4"}));
   TScheduleLock lock;
-  EXPECT_EQ(FErrors.Errors(), (std::vector<std::string>{"run 1", "run 2", "run 3", "run 4"}));
+  EXPECT_EQ(FErrors.Errors().size(), 4u);
   EXPECT_FALSE(ScheduleThread().Ended());
 }
 

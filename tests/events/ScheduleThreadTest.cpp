@@ -69,10 +69,18 @@ class ScheduleThreadPass : public ::testing::Test {
     return *item;
   }
 
-  // The item's state once the pass that may be firing it is over.
+  // The item's state once the run that may be firing it is over (the thread takes its lock
+  // again after the handler to settle the item).
   static TEventRunState SettledState(const TRynEventCollectionItem& item) {
-    TScheduleLock lock;
-    return item.State();
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    for (;;) {
+      {
+        TScheduleLock lock;
+        const TEventRunState state = item.State();
+        if (state != ersRunning || std::chrono::steady_clock::now() > until) return state;
+      }
+      std::this_thread::sleep_for(1ms);
+    }
   }
 
   TFiringLog FLog;

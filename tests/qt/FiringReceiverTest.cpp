@@ -91,6 +91,31 @@ class FiringReceiverTest : public QObject {
     FinishScheduleThread();
   }
 
+  // While a handler on the GUI thread takes its time, the schedule thread fires other items:
+  // the handler does not hold the schedule thread's lock.
+  void aSlowHandlerOnTheGuiThreadHoldsUpNoOtherItem() {
+    TManualClock clock(kStart);
+    TEventHolder holder;
+    TOrbFiringReceiver receiver;
+    TFiringLog log;
+    bool otherFiredMeanwhile = false;
+    Plan(holder, "slow", After(kStart, 10),
+         RunThrough(receiver.Poster(), [&](TRynEventCollectionItem* sender, bool) {
+           QCOMPARE(sender->State(), TEventRunState::ersFinished);
+           clock.Set(After(kStart, 20));  // the other item is due now
+           otherFiredMeanwhile = log.WaitFor(1).size() == 1;
+           log.Record(*sender);
+         }));
+    Plan(holder, "other", After(kStart, 20), log.Handler());
+    RegisterEventOwner(holder);
+    StartScheduleThread();
+    clock.Set(After(kStart, 10));
+    QTRY_COMPARE(log.WaitFor(0).size(), std::size_t{2});
+    QVERIFY(otherFiredMeanwhile);
+    QCOMPARE(Names(log.WaitFor(0)), (std::vector<std::string>{"other", "slow"}));
+    FinishScheduleThread();
+  }
+
   void workForAnItemThatIsGoneIsDropped() {
     TManualClock clock(kStart);
     TEventHolder holder;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <limits>
@@ -168,6 +169,51 @@ TEST(ClockTest, LocalClockReadsTheMachinesLocalTime) {
       (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) / 86400.0;
   EXPECT_NEAR(now, expected, 5.0 / 86400) << "more than five seconds apart";
   EXPECT_GE(now, expected - 1e-9);
+}
+
+// The wall time of a day and time and back, to the millisecond, before and after 1970 too.
+TEST(ClockTest, WallTimesAndDayMomentsConvertBothWays) {
+  struct TRow {
+    std::int64_t DayNumber;
+    std::int64_t Ms;
+    std::int64_t MicrosSince1970;
+  };
+  constexpr std::int64_t kDay1970 = 719'163;
+  constexpr std::int64_t kDayUs = 86'400'000'000;
+  const TRow rows[] = {
+      {kDay1970, 0, 0},
+      {kDay1970, 1, 1'000},
+      {kDay1970 - 1, 86'399'999, -1'000},
+      {kDay1970 + 20'000, 43'200'000, 20'000 * kDayUs + 43'200'000'000},
+      {1, 0, (1 - kDay1970) * kDayUs},  // 1 January of year 1
+  };
+  for (const TRow& row : rows) {
+    SCOPED_TRACE(row.DayNumber);
+    const TWallTime wall = WallTimeOf(row.DayNumber, row.Ms);
+    EXPECT_EQ(wall.time_since_epoch().count(), row.MicrosSince1970);
+    const TDayMoment back = DayMomentOf(wall);
+    EXPECT_EQ(back.DayNumber, row.DayNumber);
+    EXPECT_EQ(back.Milliseconds, row.Ms);
+    // Any microsecond of a millisecond is that millisecond.
+    EXPECT_EQ(DayMomentOf(wall + std::chrono::microseconds(999)).Milliseconds, row.Ms);
+  }
+  // A day beyond any calendar is held within range instead of overflowing.
+  EXPECT_LT(WallTimeOf(std::int64_t{1} << 40, 0).time_since_epoch().count(), 0x7FFF'FFFF'FFFF'FFFF);
+}
+
+TEST(ClockTest, LocalNowFollowsTheClockSourceAndNowIsItsMillisecond) {
+  {
+    TFixedClock pin(EncodeDate(2024, 3, 31) + 0.5 + 0.25 / MillisecondsPerDay);
+    EXPECT_EQ(DayMomentOf(LocalNow()).DayNumber, 738'976);
+    EXPECT_EQ(DayMomentOf(LocalNow()).Milliseconds, 43'200'000);
+  }
+  const TWallTime wall = LocalNow();
+  const TDateTime now = Now();
+  const TDayMoment moment = DayMomentOf(wall);
+  const double fromWall = static_cast<double>(moment.DayNumber - DateDelta) +
+                          static_cast<double>(moment.Milliseconds) / MillisecondsPerDay;
+  EXPECT_NEAR(now, fromWall, 5.0 / 86400) << "the two clocks are more than five seconds apart";
+  EXPECT_GE(now, fromWall - 1e-9);
 }
 
 }  // namespace

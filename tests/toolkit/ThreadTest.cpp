@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <stdexcept>
 #include <thread>
 
@@ -149,6 +150,39 @@ TEST(CriticalSection, TryEnterFailsFromAnotherThreadWhileHeld) {
   std::thread([&] { got = cs.TryEnter(); }).join();
   EXPECT_FALSE(got);
   EXPECT_TRUE(cs.TryEnter());  // the holder itself may
+  cs.Leave();
+}
+
+// A holder that entered twice leaves the lock entirely, for a wait or for work of its own, and
+// holds it as often as before afterwards.
+TEST(CriticalSection, TheHolderLeavesEntirelyAndEntersAsOftenAgain) {
+  TCriticalSection cs;
+  std::condition_variable_any changed;
+  bool done = false;
+  cs.Enter();
+  cs.Enter();
+  std::thread other([&] {
+    std::lock_guard guard(cs);  // enters while the holder waits
+    done = true;
+    changed.notify_all();
+  });
+  cs.WaitLeft(changed, [&] { return done; });
+  other.join();
+  bool got = true;
+  std::thread([&] { got = cs.TryEnter(); }).join();
+  EXPECT_FALSE(got) << "the holder holds it again";
+
+  const int depth = cs.LeaveAll();
+  EXPECT_EQ(depth, 2);
+  std::thread([&] {
+    got = cs.TryEnter();
+    if (got) cs.Leave();
+  }).join();
+  EXPECT_TRUE(got) << "left entirely";
+  cs.EnterAgain(depth);
+  cs.Leave();
+  std::thread([&] { got = cs.TryEnter(); }).join();
+  EXPECT_FALSE(got) << "entered twice, left once";
   cs.Leave();
 }
 
