@@ -26,7 +26,8 @@ constexpr int kIterations = 8;
 // The expressions read are run from kNow; the schedules written from their start, the
 // midnight after kBeforeStart.
 constexpr const char* kNow = "2024-03-04 12:00:07";
-constexpr const char* kBeforeStart = "2024-03-03 23:59:59";
+constexpr const char* kBeforeStart =
+    "2024-03-03 23:59:00";  // a minute of slack: the peers' clocks run on
 
 TTimeStamp NowStamp() {
   return {12 * 3'600'000 + 7'000, static_cast<std::int32_t>(CivilToDayNumber(2024, 3, 4))};
