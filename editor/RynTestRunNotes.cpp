@@ -40,7 +40,8 @@ std::string UsedUpNote(const IOrbSchedule& schedule) {
 
 // The moment part of a log line, after the counts and "): ".
 std::string LogMoment(const IOrbSchedule& schedule, const TTimeStamp& moment) {
-  const std::string_view line = FormatTestLogLine(schedule, moment);
+  const TTestLogLine formatted = FormatTestLogLine(schedule, moment);
+  const std::string_view line = formatted;
   return std::string(line.substr(line.find("): ") + 3));
 }
 

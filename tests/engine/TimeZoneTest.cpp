@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "ScheduleCoreSupport.h"
 #include "engine/OrbForwardInstants.h"
 #include "engine/OrbSchedule.h"
@@ -180,7 +182,8 @@ TEST(TimeZone, ForwardInstantsPassOverWhatAlreadyFired) {
 TEST(TimeZone, InstantsAgreeWithPythonsZoneinfoAcrossEveryChange) {
   if (std::system("/usr/bin/python3 -c 'import zoneinfo' 2>/dev/null") != 0)
     GTEST_SKIP() << "no /usr/bin/python3 with zoneinfo";
-  const std::string path = ::testing::TempDir() + "orb-zone-instants.txt";
+  const std::string path =
+      ::testing::TempDir() + "orb-zone-instants-" + std::to_string(getpid()) + ".txt";
   std::size_t rows = 0;
   {
     std::ofstream out(path);

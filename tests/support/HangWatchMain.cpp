@@ -5,7 +5,7 @@
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  // Far above any test's normal time, even under the sanitizers on two cores.
-  orb::InstallHangWatch(std::chrono::seconds(20));
+  // Just under the test runner's limit, which is a few times the slowest test's normal time.
+  orb::InstallHangWatch(std::chrono::seconds(ORB_HANG_SECONDS_DEFAULT));
   return RUN_ALL_TESTS();
 }
