@@ -227,11 +227,14 @@ std::vector<int> DayTimes(const TParts& parts, const TTimeStamp& start) {
   const int at = start.Time / 1000;
   const auto list = [&](const char* name, int high, int fromStart) {
     const std::string* value = Find(parts, name);
-    return value ? IntegerList(name, *value, 0, high) : std::vector<int>{fromStart};
+    const std::vector<int> values =
+        value ? IntegerList(name, *value, 0, high) : std::vector<int>{fromStart};
+    return std::set<int>(values.begin(), values.end());
   };
-  const std::vector<int> hours = list("BYHOUR", 23, at / 3600);
-  const std::vector<int> minutes = list("BYMINUTE", 59, at / 60 % 60);
-  const std::vector<int> seconds = list("BYSECOND", 59, at % 60);
+  // Without repeats, so that the product costs at most 86,400 steps however long the lists.
+  const std::set<int> hours = list("BYHOUR", 23, at / 3600);
+  const std::set<int> minutes = list("BYMINUTE", 59, at / 60 % 60);
+  const std::set<int> seconds = list("BYSECOND", 59, at % 60);
   std::set<int> times;
   for (const int h : hours)
     for (const int m : minutes)
@@ -263,7 +266,7 @@ void RefuseParts(const TParts& parts, std::initializer_list<const char*> names,
 
 std::uint32_t IntervalOf(const TParts& parts) {
   const std::string* value = Find(parts, "INTERVAL");
-  return value ? static_cast<std::uint32_t>(IntegerIn("INTERVAL", *value, 1, 1'000'000)) : 1;
+  return value ? static_cast<std::uint32_t>(IntegerIn("INTERVAL", *value, 1, RRuleMaxInterval)) : 1;
 }
 
 void ApplyDaily(IOrbSchedule& schedule, const TParts& parts) {
@@ -284,11 +287,39 @@ int WeekPosition(int day, int weekStart) {
   return (day - weekStart + 7) % 7;
 }
 
+// The first day of the rule's week that holds `date`: the WKST day on or before it.
+std::int32_t WeekStartDate(std::int32_t date, int startDay, int weekStart) {
+  return date - WeekPosition(startDay, weekStart);
+}
+
+// The schedule's weeks are seven-day windows from its start day, the rule's begin on WKST.
+// With an INTERVAL of 2 or more the schedule starts on the WKST day of DTSTART's week, so that
+// its windows are the rule's weeks, at a time that lets its first event be DTSTART: DTSTART's
+// own time when that day is none of the chosen ones, else the day's last moment. A chosen day
+// between the week's start and DTSTART has no schedule: its events would precede DTSTART.
+TTimeStamp WeeklyStart(TScheduleWeekDays days, std::uint32_t interval, int weekStart,
+                       const TTimeStamp& start, const std::string& byDay) {
+  const int startDay = TimeStampDayOfWeek(start) - 1;
+  if (interval == 1 || weekStart == startDay) return start;
+  for (int d = 0; d < 7; ++d)
+    if (days.Contains(static_cast<TScheduleWeekDay>(d)) && WeekPosition(d, weekStart) > 0 &&
+        WeekPosition(d, weekStart) < WeekPosition(startDay, weekStart))
+      Refuse("with INTERVAL=" + std::to_string(interval) +
+             " and WKST=" + std::string(RRuleDayCodes[weekStart]) + ", BYDAY=" + byDay + " has " +
+             std::string(RRuleDayCodes[d]) + " between the week's start and DTSTART's day (" +
+             std::string(RRuleDayCodes[startDay]) +
+             "), which no schedule has: its events there would come before DTSTART");
+  const bool weekStartChosen = days.Contains(static_cast<TScheduleWeekDay>(weekStart));
+  return {weekStartChosen ? MSecsPerDay - 1 : start.Time,
+          WeekStartDate(start.Date, startDay, weekStart)};
+}
+
 void ApplyWeekly(IOrbSchedule& schedule, const TParts& parts, const TTimeStamp& start) {
   RefuseParts(parts, {"BYMONTHDAY", "BYMONTH", "BYSETPOS"}, "WEEKLY");
   const int startDay = TimeStampDayOfWeek(start) - 1;
   TScheduleWeekDays days;
-  if (const std::string* list = Find(parts, "BYDAY")) {
+  const std::string* list = Find(parts, "BYDAY");
+  if (list) {
     for (const TByDay& d : ByDayList(*list)) {
       if (d.Nth != 0) Refuse("BYDAY=" + *list + " counts days, which FREQ=WEEKLY does not");
       days.Include(static_cast<TScheduleWeekDay>(d.Day));
@@ -299,15 +330,8 @@ void ApplyWeekly(IOrbSchedule& schedule, const TParts& parts, const TTimeStamp& 
   const std::uint32_t interval = IntervalOf(parts);
   const std::string* wkst = Find(parts, "WKST");
   const int weekStart = wkst ? DayCode("WKST", *wkst) : 0;
-  // The schedule's weeks begin on its start day; the rule's on WKST. They fire alike when no
-  // chosen day comes before DTSTART's day within the rule's week.
-  for (int d = 0; d < 7 && interval > 1; ++d)
-    if (days.Contains(static_cast<TScheduleWeekDay>(d)) &&
-        WeekPosition(d, weekStart) < WeekPosition(startDay, weekStart))
-      Refuse("with INTERVAL=" + std::to_string(interval) + " the rule's weeks begin on WKST=" +
-             std::string(RRuleDayCodes[weekStart]) + ", the schedule's on its start day (" +
-             std::string(RRuleDayCodes[startDay]) + "), and " + std::string(RRuleDayCodes[d]) +
-             " lies between them; write WKST=" + std::string(RRuleDayCodes[startDay]));
+  schedule.SetStartDate(WeeklyStart(days, interval, weekStart, start,
+                                    list ? *list : std::string(RRuleDayCodes[startDay])));
   schedule.SetRecurringType(TScheduleRecurringKind::srkWeekly);
   const auto weekly = Query<IOrbWeeklySchedule>(&schedule);
   weekly->SetDaysOfWeek(days);
@@ -456,7 +480,8 @@ void ApplyEnd(IOrbSchedule& schedule, const TParts& parts, const TTimeZone& zone
   if (count && until) Refuse("COUNT and UNTIL are given both, which RFC 5545 forbids");
   if (count) {
     schedule.SetEndType(TScheduleEndKind::sekTriggerCount);
-    schedule.SetEndCount(static_cast<std::uint32_t>(IntegerIn("COUNT", *count, 1, 2'147'483'647)));
+    schedule.SetEndCount(
+        static_cast<std::uint32_t>(IntegerIn("COUNT", *count, 1, static_cast<int>(RRuleMaxCount))));
   } else if (until) {
     schedule.SetEndType(TScheduleEndKind::sekDate);
     schedule.SetEndDate(ZonedStampFromText("UNTIL", *until, zone));

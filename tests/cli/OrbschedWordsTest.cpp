@@ -241,10 +241,11 @@ TEST(OrbschedRRule, RefusesTheRulesThatDoNotMap) {
       {"times not evenly spaced", rrule("DTSTART:20240101T090000 RRULE:FREQ=DAILY;BYHOUR=9,10,12"),
        "orbsched: --rrule: BYHOUR, BYMINUTE and BYSECOND give times that are not evenly spaced "
        "(10:00 to 12:00), as the times of a schedule's day are"},
-      {"weeks that begin before DTSTART's day",
-       rrule("DTSTART:20240103T090000 RRULE:FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE"),
-       "orbsched: --rrule: with INTERVAL=2 the rule's weeks begin on WKST=MO, the schedule's on "
-       "its start day (WE), and MO lies between them; write WKST=WE"},
+      {"a chosen day between the week's start and DTSTART's day",
+       rrule("DTSTART:20240103T090000 RRULE:FREQ=WEEKLY;INTERVAL=2;WKST=SU;BYDAY=MO,WE"),
+       "orbsched: --rrule: with INTERVAL=2 and WKST=SU, BYDAY=MO,WE has MO between the week's "
+       "start and DTSTART's day (WE), which no schedule has: its events there would come "
+       "before DTSTART"},
       {"DTSTART that is no event", rrule("DTSTART:20240102T090000 RRULE:FREQ=WEEKLY;BYDAY=MO"),
        "orbsched: --rrule: DTSTART 20240102T090000 is not an event of the rule (its first is "
        "20240108T090000); RFC 5545 leaves such a recurrence set undefined"},
