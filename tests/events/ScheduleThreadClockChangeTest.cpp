@@ -25,22 +25,6 @@ using enum TScheduleRecurringKind;
 constexpr TTimeStamp kStart{36'000'000, 738'000};  // a day at 10:00
 constexpr std::int32_t kHourMs = 3'600'000;
 
-// The machine's clock, counting the waits begun.
-class TCountingClock final : public IRynScheduleClock {
- public:
-  TWallTime Now() override { return FLocal->Now(); }
-  void WaitUntil(std::unique_lock<TCriticalSection>& lock, std::condition_variable_any& wake,
-                 std::stop_token stop, TWallTime until,
-                 const std::function<bool()>& woken) override {
-    ++Waits;
-    FLocal->WaitUntil(lock, wake, std::move(stop), until, woken);
-  }
-  std::atomic<int> Waits{0};
-
- private:
-  std::shared_ptr<IRynScheduleClock> FLocal = LocalScheduleClock();
-};
-
 class ScheduleThreadClockChange : public ::testing::Test {
  protected:
   void SetUp() override { FinishScheduleThread(); }
@@ -129,12 +113,9 @@ TEST_F(ScheduleThreadClockChange, TheMachinesClockFindsAJumpBySelf) {
   item->SetName("later");
   item->SetOnExecute(FLog.Handler());
   item->Plan(After(kStart, kHourMs));
-  const auto counting = std::make_shared<TCountingClock>();
-  ScheduleThread().SetClock(counting);
   RegisterEventOwner(FHolder);
   StartScheduleThread();
-  while (counting->Waits.load() == 0) std::this_thread::sleep_for(1ms);
-  std::this_thread::sleep_for(50ms);  // well into the wait
+  std::this_thread::sleep_for(100ms);  // into its first wait, for up to a second
   ASSERT_TRUE(FLog.WaitFor(0).empty());
   const auto jumped = std::chrono::steady_clock::now();
   at = After(kStart, kHourMs);
