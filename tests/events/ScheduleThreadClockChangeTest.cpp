@@ -107,8 +107,8 @@ TEST_F(ScheduleThreadClockChange, AJumpBackFiresNothingTwice) {
 // On the machine's clock (here a clock source that jumps without telling the thread): the
 // thread finds the jump by itself within about a second.
 TEST_F(ScheduleThreadClockChange, TheMachinesClockFindsAJumpBySelf) {
-  std::atomic<TTimeStamp> at{kStart};
-  SetClockSource([&] { return TimeStampToDateTime(at.load()); });
+  std::atomic<std::int32_t> timeOfDay{kStart.Time};  // of kStart's day
+  SetClockSource([&] { return TimeStampToDateTime({timeOfDay.load(), kStart.Date}); });
   TRynEventCollectionItem* item = FHolder.Events()->Add();
   item->SetName("later");
   item->SetOnExecute(FLog.Handler());
@@ -118,7 +118,7 @@ TEST_F(ScheduleThreadClockChange, TheMachinesClockFindsAJumpBySelf) {
   std::this_thread::sleep_for(100ms);  // into its first wait, for up to a second
   ASSERT_TRUE(FLog.WaitFor(0).empty());
   const auto jumped = std::chrono::steady_clock::now();
-  at = After(kStart, kHourMs);
+  timeOfDay = After(kStart, kHourMs).Time;
   const auto firings = FLog.WaitFor(1);
   const auto took = std::chrono::steady_clock::now() - jumped;
   FinishScheduleThread();  // before the clock source's variables go
