@@ -14,7 +14,7 @@ namespace orb {
 TDateEdit::TDateEdit(QWidget* parent)
     : QDateEdit(QDate::currentDate(), parent), FCalendar(new TDateEditCalendar(this)) {
   setCalendarPopup(true);
-  setDisplayFormat(ShortDateFormat(QLocale::system()));
+  setDisplayFormat(ShortDateFormat(QLocale()));
   connect(FCalendar, &TDateEditCalendar::Chosen, this, &QDateEdit::setDate);
 }
 

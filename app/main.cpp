@@ -1,5 +1,8 @@
 // The test application: the test form and the schedule editor dialog.
+#include <QLocale>
+
 #include "app/Program.h"
+#include "editor/RynTranslations.h"
 #include "toolkit/qt/OrbApplication.h"
 
 using namespace orb;
@@ -10,5 +13,9 @@ int main() {
   char name[] = "orbtestapp";
   char* argv[] = {name, nullptr};
   TOrbApplication app(argc, argv);
+  // The translations lie where they are installed beside the program's folder: bin/ and
+  // share/orbschedule/translations, in the build folder as in the installed tree.
+  LoadTranslations(QLocale(), QCoreApplication::applicationDirPath() +
+                                  QStringLiteral("/../share/orbschedule/translations"));
   return RunTestApplication(app);
 }

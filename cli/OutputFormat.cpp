@@ -15,10 +15,11 @@ std::optional<TOutputFormat> OutputFormatFromName(std::string_view name) {
 std::string IsoStampText(const TTimeStamp& stamp) {
   // The date and clock time of the stamp's own instant, as the log line shows them.
   const TStampMoment moment = StampMoment(stamp);
-  return Format("%.4lld-%.2d-%.2dT%.2u:%.2u:%.2u.%.3u", static_cast<long long>(moment.Date.Year),
-                moment.Date.Month, moment.Date.Day, unsigned(moment.Clock.Hours),
-                unsigned(moment.Clock.Minutes), unsigned(moment.Clock.Seconds),
-                unsigned(moment.Clock.Milliseconds));
+  // A year past 9999 takes ISO 8601's expanded form, which starts with its sign.
+  return Format("%s%.4lld-%.2d-%.2dT%.2u:%.2u:%.2u.%.3u", moment.Date.Year > 9999 ? "+" : "",
+                static_cast<long long>(moment.Date.Year), moment.Date.Month, moment.Date.Day,
+                unsigned(moment.Clock.Hours), unsigned(moment.Clock.Minutes),
+                unsigned(moment.Clock.Seconds), unsigned(moment.Clock.Milliseconds));
 }
 
 std::string IsoInstantText(const TTimeZone& zone, const TTimeStamp& event) {

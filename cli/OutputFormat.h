@@ -22,7 +22,8 @@ inline constexpr std::string_view OutputFormatNames[] = {"text", "iso", "json"};
 // "text", "iso" or "json"; nullopt for any other name.
 std::optional<TOutputFormat> OutputFormatFromName(std::string_view name);
 
-// ISO 8601 local date and time with milliseconds: "2024-03-05T09:30:15.250".
+// ISO 8601 local date and time with milliseconds: "2024-03-05T09:30:15.250"; a year past 9999
+// in the expanded form with its sign: "+12345-01-02T01:00:00.000".
 std::string IsoStampText(const TTimeStamp& stamp);
 
 // The instant of wall time `event` in `zone`, as its own wall time there and the UTC offset:

@@ -31,11 +31,6 @@ extern "C" void NoteSignal(int signal) {
   errno = savedErrno;
 }
 
-int ExitStatusOf(int signal) {
-  if (signal == SIGPIPE) return 0;  // the reader has seen enough
-  return 128 + signal;
-}
-
 std::int64_t SteadyNow() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(
              std::chrono::steady_clock::now().time_since_epoch())
@@ -55,12 +50,43 @@ void WriteText(int fd, const std::string& text) {
 constexpr std::int64_t NanosPerSecond = 1'000'000'000;
 constexpr int TickMilliseconds = 200;
 
+// What the run does while a write waits for the reader.
+constexpr const char* WaitingForReader = "waiting for the reader to take the output";
+
+void Catch(int signal, struct sigaction* former) {
+  struct sigaction action = {};
+  action.sa_handler = NoteSignal;
+  action.sa_flags = SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal, &action, former);
+}
+
 }  // namespace
+
+void CatchEndSignals() {
+  sigset_t ends;
+  sigemptyset(&ends);
+  for (const int s : {SIGINT, SIGTERM}) {
+    sigaddset(&ends, s);
+    Catch(s, nullptr);
+  }
+  pthread_sigmask(SIG_UNBLOCK, &ends, nullptr);
+}
+
+int EndSignal() noexcept {
+  return gSignal.load();
+}
+
+int ExitStatusOf(int signal) noexcept {
+  if (signal == SIGPIPE) return 0;  // the reader has seen enough
+  return 128 + signal;
+}
 
 TRunWatch::TRunWatch(TLineOutput& out, int errFd)
     : FOut(out), FErrFd(errFd), FErrIsTerminal(::isatty(errFd) == 1) {
+  // A signal that came before the run: the run does not begin.
+  if (const int signal = gSignal.load()) EndBySignal(signal);
   if (::pipe2(FWake, O_CLOEXEC | O_NONBLOCK) != 0) FWake[0] = FWake[1] = -1;
-  gSignal.store(0);
   gWakeFd.store(FWake[1]);
   sigset_t watched, former;
   sigemptyset(&watched);
@@ -70,11 +96,7 @@ TRunWatch::TRunWatch(TLineOutput& out, int errFd)
   pthread_sigmask(SIG_BLOCK, &watched, &former);
   FThread = std::thread([this] { Watch(); });
   pthread_sigmask(SIG_SETMASK, &former, nullptr);
-  struct sigaction action = {};
-  action.sa_handler = NoteSignal;
-  action.sa_flags = SA_RESTART;
-  sigemptyset(&action.sa_mask);
-  for (int i = 0; i < 3; ++i) sigaction(WatchedSignals[i], &action, &FFormer[i]);
+  for (int i = 0; i < 3; ++i) Catch(WatchedSignals[i], &FFormer[i]);
 }
 
 TRunWatch::~TRunWatch() {
@@ -111,7 +133,7 @@ void TRunWatch::Watch() {
     } else if (FWake[0] < 0) {
       std::this_thread::sleep_for(std::chrono::milliseconds(TickMilliseconds));
     }
-    const char* doing = FDoing.load(std::memory_order_acquire);
+    const char* doing = Doing();
     const std::int64_t now = SteadyNow();
     if (const std::uint64_t steps = FSteps.load(std::memory_order_relaxed); steps != seenSteps) {
       seenSteps = steps;
@@ -131,10 +153,15 @@ void TRunWatch::EndBySignal(int signal) {
   ::_exit(ExitStatusOf(signal));
 }
 
+// A write held up by the reader, or what the run said it computes.
+const char* TRunWatch::Doing() const noexcept {
+  return FOut.Writing() ? WaitingForReader : FDoing.load(std::memory_order_acquire);
+}
+
 void TRunWatch::ShowProgress(const char* doing, std::int64_t seconds) {
   const std::lock_guard lock(FProgress);
   // The run may have moved on since the watch looked.
-  if (FDoing.load(std::memory_order_acquire) != doing) return;
+  if (Doing() != doing) return;
   if (!FErrIsTerminal && FShownDoing) return;  // elsewhere the line is written once
   if (FShownDoing == doing && FShownSeconds == seconds) return;
   const std::string text =

@@ -6,7 +6,11 @@
 // The signal handlers only note the signal and wake a watching thread (which is what is safe
 // in a handler); that thread writes the waiting lines and ends the program. The run tells the
 // watch what it is computing before each call into the engine, so the watch needs nothing of
-// the engine.
+// the engine. A reader that stops taking the output holds up neither the end (the watch
+// does not wait for that write) nor the truth on stderr (it says the output waits).
+//
+// SIGINT and SIGTERM are noted from the start of the program (CatchEndSignals): one that
+// comes before the run ends it as soon as the watch starts, with the same status.
 #pragma once
 
 #include <atomic>
@@ -20,9 +24,18 @@
 
 namespace orb {
 
+// Notes SIGINT and SIGTERM from now on, and lets them through where the starting process held
+// them back (its signal mask is inherited). Called first in main.
+void CatchEndSignals();
+// The SIGINT or SIGTERM noted so far, or 0.
+int EndSignal() noexcept;
+// The exit status for a run ended by `signal`: 128 + the signal, 0 for SIGPIPE.
+int ExitStatusOf(int signal) noexcept;
+
 class TRunWatch {
  public:
-  // Catches the three signals and starts the watching thread. One watch at a time.
+  // Catches the three signals and starts the watching thread, which ends the program at once
+  // for a signal noted before. One watch at a time.
   TRunWatch(TLineOutput& out, int errFd);
   // Stops the thread and puts the former handlers back.
   ~TRunWatch();
@@ -41,6 +54,7 @@ class TRunWatch {
  private:
   void Watch();
   [[noreturn]] void EndBySignal(int signal);
+  const char* Doing() const noexcept;
   void ShowProgress(const char* doing, std::int64_t seconds);
   void ClearProgress();
 

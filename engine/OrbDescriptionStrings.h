@@ -72,6 +72,8 @@ struct TDescriptionStrings {
   std::string SecondCount1 = "1 second";
   std::string MillisecondCount1 = "1 millisecond";
   std::string DurationSeparator = " ";
+  // The date of a moment: %1 the year, %2 the month, %3 the day, as numbers.
+  std::string DateOrder = "%1-%2-%3";
 
   // Start and end.
   std::string Starting = "starting %1";

@@ -52,6 +52,11 @@ std::string* FindOrbResourceString(std::string_view key) {
   return nullptr;
 }
 
+void ForEachOrbResourceString(
+    const std::function<void(std::string_view key, std::string& text)>& visit) {
+  for (const auto& [name, text] : kResourceStrings) visit(name, *text);
+}
+
 void RaiseScheduleError(const std::string& resourceString) {
   throw EOrbScheduleError(resourceString);
 }

@@ -2,6 +2,7 @@
 // (orbresources.<key>). An error takes its message from the string when it is raised.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,11 @@ extern std::string rsscheduleunknowntimezone;  // "Unknown time zone", followed 
 // The resource string stored under `key` ("orbresources.rsscheduleinvalidtime", matched without
 // regard to letter case), to read or to translate; nullptr for an unknown key.
 std::string* FindOrbResourceString(std::string_view key);
+
+// Each of the strings above with its key without the prefix ("rsscheduleinvalidtime"), to
+// read or to translate them all.
+void ForEachOrbResourceString(
+    const std::function<void(std::string_view key, std::string& text)>& visit);
 
 // Raises EOrbScheduleError with the current text of one of the strings above.
 [[noreturn]] void RaiseScheduleError(const std::string& resourceString);

@@ -420,7 +420,9 @@ std::string SentenceText(IOrbSchedule& schedule, const TFirstEventFacts& facts, 
 
 std::string DayText(std::int64_t dayNumber) {
   const TCivilDate date = DayNumberToCivil(dayNumber);
-  return Format("%04lld-%02d-%02d", static_cast<long long>(date.Year), date.Month, date.Day);
+  return FillDescription(DescriptionStrings().DateOrder,
+                         {Format("%04lld", static_cast<long long>(date.Year)),
+                          Format("%02d", date.Month), Format("%02d", date.Day)});
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ TScheduleDescription DescribeSchedule(IOrbSchedule& schedule);
 // its run state is as before when this returns (also when the computation fails).
 TTimeStamp FirstEventFromStart(IOrbSchedule& schedule);
 
-// "2024-03-05 09:30", with ":15" and ".250" only where the stamp has seconds or milliseconds.
+// "2024-03-05 09:30", with ":15" and ".250" only where the stamp has seconds or milliseconds;
+// the date in the table's DateOrder.
 std::string DescriptionStampText(const TTimeStamp& stamp);
 // "2024-03-05": the stamp's day alone.
 std::string DescriptionDateText(const TTimeStamp& stamp);

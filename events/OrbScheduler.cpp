@@ -44,9 +44,12 @@ class TSchedulerEvents : public TComponent, public IRynEventOwner {
 };
 
 // What an event's firings report: the moment and number of the event it is planned at. The
-// item's handler owns it; it is read and written under the schedule thread's lock.
+// item's handler owns it; all but the handler, which never changes, is read and written under
+// the schedule thread's lock.
 struct TPlannedEvent {
-  Scheduler::Handler Handler;
+  explicit TPlannedEvent(Scheduler::Handler handler) : Handler(std::move(handler)) {}
+
+  const Scheduler::Handler Handler;
   TTimeStamp Due = NullTimeStamp();
   std::int32_t Count = 0;
   bool Removed = false;  // removed by a handler while its item fired
@@ -58,13 +61,19 @@ struct TPlannedEvent {
 };
 
 // Fire has moved the item on to its next event when the handler runs: the firing is the one
-// planned before.
+// planned before. The handler may run without the schedule thread's lock, so the planned
+// event is read and moved on under it; the user's handler runs outside that scope.
 TScheduledEventExecute FiringHandler(std::shared_ptr<TPlannedEvent> planned) {
   return [planned = std::move(planned)](TRynEventCollectionItem* item, bool) {
-    const Firing firing{item->Name(), LocalTimeOf(planned->Due),
-                        static_cast<std::uint32_t>(planned->Count)};
-    planned->Take(*item);
-    if (planned->Handler && !planned->Removed) planned->Handler(firing);
+    Firing firing;
+    {
+      TScheduleLock lock;
+      if (planned->Removed) return;
+      firing = {item->Name(), LocalTimeOf(planned->Due),
+                static_cast<std::uint32_t>(planned->Count)};
+      planned->Take(*item);
+    }
+    if (planned->Handler) planned->Handler(firing);
   };
 }
 
@@ -119,8 +128,7 @@ struct Scheduler::State {
   // Plans a new item of the owner's collection, firing through `handler`; an item that
   // cannot be planned is destroyed.
   EventId Add(TRynEventCollectionItem& item, Handler handler) {
-    auto planned = std::make_shared<TPlannedEvent>();
-    planned->Handler = std::move(handler);
+    auto planned = std::make_shared<TPlannedEvent>(std::move(handler));
     try {
       item.SetOnExecute(FiringHandler(planned));
       PlanItem(item, *planned);

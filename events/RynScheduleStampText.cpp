@@ -1,8 +1,11 @@
 #include "events/RynScheduleStampText.h"
 
 #include <cstdint>
+#include <limits>
+#include <string>
 
 #include "toolkit/DateUtils.h"
+#include "toolkit/Exceptions.h"
 #include "toolkit/PaddedDecimal.h"
 #include "toolkit/SysUtils.h"
 
@@ -20,13 +23,34 @@ std::int32_t FieldValue(std::string_view text, std::size_t position, std::size_t
   return StrToInt(Field(text, position, length));
 }
 
+[[noreturn]] void RaiseOutOfRange(std::string_view text) {
+  throw EConvertError("\"" + std::string(text) + "\" lies outside the dates a schedule holds");
+}
+
 // The date conversion takes the month and the day as 16-bit unsigned numbers, and its error
-// message shows them so.
-std::int32_t DayNumber(std::int32_t year, std::int32_t month, std::int32_t day) {
+// message shows them so. A date before 1 January of year 1 or past the last day a stamp
+// holds is refused: it would be written as another date.
+std::int32_t DayNumber(std::string_view text, std::int32_t year, std::int32_t month,
+                       std::int32_t day) {
   if (year == 0 && month == 0 && day == 0) return 0;  // what an unset date is written as
   const TDateTime date =
       EncodeDate(year, static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(day));
+  const double dayNumber = date + DateDelta;
+  if (dayNumber < 1 || dayNumber > std::numeric_limits<std::int32_t>::max()) {
+    RaiseOutOfRange(text);
+  }
   return DateTimeToTimeStamp(date).Date;
+}
+
+// The text of a stamp names the day that its Time falls on (a time past midnight carried into
+// the next day): that day must be one the text can name, so that what is read writes back as
+// the same moment. The unset date names no day; its time must lie within its day.
+void CheckWritesBack(std::string_view text, const TTimeStamp& stamp) {
+  const TDayMoment moment = CarryWholeDays(stamp.Date, stamp.Time);
+  const bool unset = stamp.Date == 0;
+  const std::int64_t first = unset ? 0 : 1;
+  const std::int64_t last = unset ? 0 : std::numeric_limits<std::int32_t>::max();
+  if (moment.DayNumber < first || moment.DayNumber > last) RaiseOutOfRange(text);
 }
 
 bool IsDigit(char c) {
@@ -70,8 +94,9 @@ TTimeStamp ScheduleStampFromText(std::string_view text) {
   const std::int32_t second = FieldValue(text, 18 + shift, 2);
   const std::int32_t msec = FieldValue(text, 21 + shift, 3);
   TTimeStamp stamp;
-  stamp.Date = DayNumber(year, month, day);
+  stamp.Date = DayNumber(text, year, month, day);
   stamp.Time = hour * 3'600'000 + minute * 60'000 + second * 1'000 + msec;
+  CheckWritesBack(text, stamp);
   return stamp;
 }
 

@@ -88,9 +88,12 @@ class TComponent : public TPersistent {
   // An owned component joins (opInsert) or leaves (opRemove); a component that asked for
   // free notification is being destroyed (opRemove).
   virtual void Notification(TComponent* component, TOperation operation);
+  // Takes `other` out of this component's free-notification list: `other` no longer asks,
+  // or it is being destroyed (then Notification follows). A component whose list another
+  // thread changes under a lock overrides it to take that lock.
+  virtual void RemoveNotifiee(TComponent* other);
 
  private:
-  void RemoveNotifiee(TComponent* other);
   void ValidateName(std::string_view name) const;
 
   std::string FName;

@@ -8,7 +8,9 @@
 
 namespace orb {
 
-// A hidden component that is told when a listed component is destroyed.
+// A hidden component that is told when a listed component is destroyed. A listed component
+// destroyed on one thread takes itself out of the notifier's list while another thread lists
+// one under the guard: both change that list under the guard.
 class TComponentList::TNotifier final : public TComponent {
  public:
   explicit TNotifier(TComponentList& list) : TComponent(nullptr), FList(list) {}
@@ -17,6 +19,11 @@ class TComponentList::TNotifier final : public TComponent {
   void Notification(TComponent* component, TOperation operation) override {
     TComponent::Notification(component, operation);
     if (operation == opRemove) FList.Forget(component);
+  }
+  void RemoveNotifiee(TComponent* other) override {
+    std::unique_lock<TCriticalSection> lock;
+    if (FList.FGuard) lock = std::unique_lock(*FList.FGuard);
+    TComponent::RemoveNotifiee(other);
   }
 
  private:

@@ -4,7 +4,8 @@
 //
 // Removal on destruction happens on the thread that destroys the component. A list that
 // another thread reads under a lock is given that lock, and the removal takes it too; a
-// handler set with SetOnDropped is then told, still under that lock.
+// handler set with SetOnDropped is then told, still under that lock. With the lock, listed
+// components may be destroyed on any thread while others are listed under it.
 #pragma once
 
 #include <functional>

@@ -13,6 +13,9 @@ int main(int argc, char** argv) {
                                             {"TestFileRoundTrip", RunTestFileRoundTripTests},
                                             {"Shutdown", RunShutdownTests},
                                             {"Layout", RunLayoutTests},
-                                            {"FormDescription", RunFormDescriptionTests}};
+                                            {"FormDescription", RunFormDescriptionTests},
+                                            {"Accessibility", RunAccessibilityTests},
+                                            {"Translation", RunTranslationTests},
+                                            {"SystemLanguage", RunSystemLanguageTests}};
   return RunQtTestGroups(Groups, argc, argv) == 0 ? 0 : 1;
 }

@@ -10,5 +10,8 @@ int RunTestFileRoundTripTests(int argc, char** argv);
 int RunShutdownTests(int argc, char** argv);
 int RunLayoutTests(int argc, char** argv);
 int RunFormDescriptionTests(int argc, char** argv);
+int RunAccessibilityTests(int argc, char** argv);
+int RunTranslationTests(int argc, char** argv);
+int RunSystemLanguageTests(int argc, char** argv);
 
 }  // namespace orb

@@ -1,7 +1,8 @@
 // The layouts of both windows: every control that is shown has at least the size it asks
 // for, lies inside its container and clear of the controls beside it, in every kind of the
-// dialog, with the platform's font and with a 14 pt application font. The program runs this
-// group once more on a screen scaled to 150 %.
+// dialog, with the platform's font and with a 14 pt application font, in English and in each
+// translation (German texts are the longest). The program runs this group once more on a
+// screen scaled to 150 %.
 #include <QApplication>
 #include <QRadioButton>
 #include <QtTest>
@@ -10,6 +11,7 @@
 #include "AppTests.h"
 #include "app/Unit1.h"
 #include "editor/RynScheduleEditorForm.h"
+#include "editor/RynTranslations.h"
 
 namespace orb {
 
@@ -86,19 +88,30 @@ class TLayoutTest : public QObject {
   void initTestCase() { FFont = QApplication::font(); }
   void initTestCase_data() {
     QTest::addColumn<int>("points");
-    QTest::newRow("platform font") << 0;
-    QTest::newRow("14 pt font") << 14;
+    QTest::addColumn<QLocale>("locale");
+    const std::pair<const char*, QLocale> languages[] = {
+        {"English", QLocale(QLocale::English, QLocale::UnitedStates)},
+        {"German", QLocale(QLocale::German, QLocale::Germany)},
+        {"French", QLocale(QLocale::French, QLocale::France)},
+        {"Spanish", QLocale(QLocale::Spanish, QLocale::Spain)}};
+    for (const auto& [language, locale] : languages) {
+      QTest::addRow("platform font, %s", language) << 0 << locale;
+      QTest::addRow("14 pt font, %s", language) << 14 << locale;
+    }
   }
   void init() {
     QFETCH_GLOBAL(int, points);
+    QFETCH_GLOBAL(QLocale, locale);
     QFont font = FFont;
     if (points > 0) font.setPointSize(points);
     QApplication::setFont(font);
+    LoadTranslations(locale, QStringLiteral(ORB_TRANSLATIONS_DIR));
     F.Create();
   }
   void cleanup() {
     F.Destroy();
     QApplication::setFont(FFont);
+    LoadTranslations(QLocale::system(), QString());
   }
 
   void testFormFitsItsControls() {

@@ -46,13 +46,23 @@ std::string ReadFileAt(const std::string& path) {
   return text.str();
 }
 
-// Starts orbsched with stdin on the file `inPath` and stdout, stderr on the given descriptors.
-pid_t Spawn(const std::vector<std::string>& args, int outFd, int errFd, const char* inPath) {
+std::vector<std::string> ArgumentsOf(const std::vector<std::string>& args) {
   std::vector<std::string> argv{ORBSCHED_PATH};
   argv.insert(argv.end(), args.begin(), args.end());
+  return argv;
+}
+
+std::vector<char*> PointersTo(std::vector<std::string>& argv) {
   std::vector<char*> pointers;
   for (std::string& arg : argv) pointers.push_back(arg.data());
   pointers.push_back(nullptr);
+  return pointers;
+}
+
+// Starts orbsched with stdin on the file `inPath` and stdout, stderr on the given descriptors.
+pid_t Spawn(const std::vector<std::string>& args, int outFd, int errFd, const char* inPath) {
+  std::vector<std::string> argv = ArgumentsOf(args);
+  std::vector<char*> pointers = PointersTo(argv);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, inPath, O_RDONLY, 0);
@@ -64,6 +74,28 @@ pid_t Spawn(const std::vector<std::string>& args, int outFd, int errFd, const ch
   if (rc != 0) {
     errno = rc;
     Fail("posix_spawn " + argv[0]);
+  }
+  return pid;
+}
+
+// The same with `signal` sent to the child before it starts orbsched, held back by its
+// signal mask (which orbsched inherits), so that it waits from the first instruction on.
+pid_t SpawnWithSignalWaiting(const std::vector<std::string>& args, int outFd, int errFd,
+                             int signal) {
+  std::vector<std::string> argv = ArgumentsOf(args);
+  std::vector<char*> pointers = PointersTo(argv);
+  const pid_t pid = ::fork();
+  if (pid < 0) Fail("fork");
+  if (pid == 0) {  // only what is safe after fork in a threaded program
+    sigset_t held;
+    sigemptyset(&held);
+    sigaddset(&held, signal);
+    ::sigprocmask(SIG_BLOCK, &held, nullptr);
+    ::kill(::getpid(), signal);
+    const int in = ::open("/dev/null", O_RDONLY);
+    if (in < 0 || ::dup2(in, 0) < 0 || ::dup2(outFd, 1) < 0 || ::dup2(errFd, 2) < 0) ::_exit(127);
+    ::execve(pointers[0], pointers.data(), environ);
+    ::_exit(127);
   }
   return pid;
 }
@@ -164,6 +196,32 @@ TProcessResult RunOrbschedUntilSignal(const std::vector<std::string>& args, int 
   ::close(outFd);
   result.Out = ReadFileAt(outPath);
   ::unlink(outPath.c_str());
+  return result;
+}
+
+TProcessResult RunOrbschedIntoStalledPipe(const std::vector<std::string>& args, int signal,
+                                          int afterMilliseconds, bool signalFirst) {
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) Fail("pipe2");
+  std::string errPath;
+  const int errFd = MakeTempFile(errPath);
+  TProcessResult result;
+  const pid_t pid = signalFirst ? SpawnWithSignalWaiting(args, ends[1], errFd, signal)
+                                : Spawn(args, ends[1], errFd, "/dev/null");
+  ::close(ends[1]);
+  if (!signalFirst) {
+    ::usleep(static_cast<useconds_t>(afterMilliseconds) * 1000);
+    ::kill(pid, signal);
+  }
+  result.ExitCode = WaitOrKill(pid, 20);
+  ::fcntl(ends[0], F_SETFL, O_NONBLOCK);
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+    result.Out.append(buffer, static_cast<std::size_t>(got));
+  ::close(ends[0]);
+  ::close(errFd);
+  result.Err = ReadFileAt(errPath);
+  ::unlink(errPath.c_str());
   return result;
 }
 

@@ -30,6 +30,14 @@ TProcessResult RunOrbschedInto(const std::vector<std::string>& args, const std::
 TProcessResult RunOrbschedUntilSignal(const std::vector<std::string>& args, int signal,
                                       int afterMilliseconds);
 
+// Runs orbsched with stdout on a pipe that nobody reads, sends it `signal` after
+// `afterMilliseconds` and then reads what the pipe holds. With `signalFirst` the signal is
+// sent before orbsched starts, held back by the signal mask it inherits (as a parent may leave
+// it), so that it waits before the run begins. A child that has not ended 20 seconds later is
+// killed.
+TProcessResult RunOrbschedIntoStalledPipe(const std::vector<std::string>& args, int signal,
+                                          int afterMilliseconds, bool signalFirst = false);
+
 // The same with stderr on a terminal (a pseudo-terminal whose output lands in Err).
 TProcessResult RunOrbschedUntilSignalWithTerminal(const std::vector<std::string>& args, int signal,
                                                   int afterMilliseconds);

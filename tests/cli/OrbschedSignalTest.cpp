@@ -6,6 +6,7 @@
 #include <csignal>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/cli/OrbschedProcess.h"
@@ -85,6 +86,42 @@ TEST(OrbschedSignals, OnATerminalTheProgressLineIsRewrittenInPlace) {
   EXPECT_TRUE(std::regex_match(result.Err,
                                std::regex("(\\r" + line + "\\(\\d s so far\\)\x1b\\[K){1,3}\r?\n")))
       << result.Err;
+}
+
+// A reader that has stopped reading: the write is held up, and the signal still ends the run
+// at once with its status and whole lines; after a second stderr says that the output waits.
+TEST(OrbschedSignals, EndARunWhoseOutputIsNotRead) {
+  const struct {
+    const char* Name;
+    int Signal;
+    int ExitCode;
+    int AfterMilliseconds;
+    const char* Err;
+  } rows[] = {
+      {"SIGINT", SIGINT, 130, 300, ""},
+      {"SIGTERM", SIGTERM, 143, 300, ""},
+      {"SIGTERM after a while", SIGTERM, 143, 2500,
+       "orbsched: waiting for the reader to take the output \\([12] s so far\\)\n"},
+  };
+  for (const auto& row : rows) {
+    const TProcessResult result =
+        RunOrbschedIntoStalledPipe(EndlessRun, row.Signal, row.AfterMilliseconds);
+    EXPECT_EQ(result.ExitCode, row.ExitCode) << row.Name << ": " << result.Err;
+    EXPECT_TRUE(std::regex_match(result.Err, std::regex(row.Err)))
+        << row.Name << ": " << result.Err;
+    ExpectWholeNumberedLines(result.Out, row.Name);
+  }
+}
+
+// A signal that comes before the run begins (here: held back by the parent until orbsched
+// starts) ends it with the same status, before any event.
+TEST(OrbschedSignals, ASignalBeforeTheRunEndsItWithItsStatus) {
+  for (const auto& [signal, exitCode] : {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}}) {
+    const TProcessResult result = RunOrbschedIntoStalledPipe(EndlessRun, signal, 0, true);
+    EXPECT_EQ(result.ExitCode, exitCode) << signal << ": " << result.Err;
+    EXPECT_EQ(result.Out, "") << signal;
+    EXPECT_EQ(result.Err, "") << signal;
+  }
 }
 
 TEST(OrbschedSignals, AShortRunSaysNothingOfItsProgress) {

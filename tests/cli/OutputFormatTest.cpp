@@ -39,6 +39,19 @@ TEST(OutputFormat, EveryFormNamesTheSameInstantAndUnsignedCounts) {
        "2678400001 (2147483648): 07-05-2013@00:00:00.000",
        "2013-05-07T00:00:00.000+00:00",
        R"({"TriggerCount":2678400001,"DayCount":2147483648,"Moment":"2013-05-07T00:00:00.000+00:00"})"},
+      // Past year 9999 ISO 8601 takes the expanded form, which carries a sign; 9999 has none.
+      {{3'600'000, DateTimeToTimeStamp(EncodeDate(12345, 1, 2)).Date},
+       1,
+       1,
+       "00001 (0001): 02-01-12345@01:00:00.000",
+       "+12345-01-02T01:00:00.000+00:00",
+       R"({"TriggerCount":1,"DayCount":1,"Moment":"+12345-01-02T01:00:00.000+00:00"})"},
+      {{86'399'999, DateTimeToTimeStamp(EncodeDate(9999, 12, 31)).Date},
+       1,
+       1,
+       "00001 (0001): 31-12-9999@23:59:59.999",
+       "9999-12-31T23:59:59.999+00:00",
+       R"({"TriggerCount":1,"DayCount":1,"Moment":"9999-12-31T23:59:59.999+00:00"})"},
   };
   const TIntfPtr<IOrbSchedule> schedule = CreateSchedule();
   for (const auto& row : rows) {

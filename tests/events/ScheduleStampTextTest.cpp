@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "engine/OrbScheduleTestRun.h"
 
@@ -92,6 +93,51 @@ TEST(ScheduleStampText, RefusesWhatDoesNotRead) {
     } catch (const EConvertError& e) {
       EXPECT_EQ(e.Message(), row.Message) << row.Text;
     }
+  }
+}
+
+// What would be written as another moment is refused: a day beyond those a stamp holds (once
+// clamped to the last one), one before year 1 (written as the unset date), and times that
+// carry a date there.
+TEST(ScheduleStampText, RefusesWhatWouldNotWriteBack) {
+  const char* rows[] = {
+      "1000000000/01/01 67:00:00.000",  // year 10^9
+      "5879611/07/12 00:00:00.000",     // the day after the last one
+      "5879611/07/11 24:00:00.000",     // carried past the last day
+      "5879611/07/11 67:51:37.207",    "-001/01/01 00:00:00.000", "0000/01/01 00:00:00.000",
+      "0001/01/01 -1:00:00.000",  // carried before the first day
+      "0000/00/00 24:00:00.000",  // the unset date has no day after it
+      "0000/00/00 -1:00:00.000",
+  };
+  for (const char* text : rows) {
+    try {
+      ScheduleStampFromText(text);
+      ADD_FAILURE() << text << ": read without error";
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(e.Message(),
+                "\"" + std::string(text) + "\" lies outside the dates a schedule holds");
+    }
+  }
+}
+
+// Every text that reads writes back as the same moment, and that text reads as it again:
+// also times outside their day and negative fields, which the fields by position allow.
+TEST(ScheduleStampText, WhatReadsWritesBackAsTheSameMoment) {
+  const char* rows[] = {
+      "2013/05/07 14:03:09.000",    "2024/03/04 99:99:99.999",    "2013/05/07 -5:-9:-9.-99",
+      "5879611/07/11 23:59:59.999", "5879610/07/13 67:51:37.207", "0001/01/01 00:00:00.000",
+      "0000/00/00 23:59:59.999",    "0000/00/00 00:00:00.000",    "0001/01/02 -1:00:00.000",
+  };
+  const auto moment = [](const TTimeStamp& s) {
+    const TDayMoment m = CarryWholeDays(s.Date, s.Time);
+    return std::pair{m.DayNumber, m.Milliseconds};
+  };
+  for (const char* text : rows) {
+    const TTimeStamp read = ScheduleStampFromText(text);
+    const std::string written = ScheduleStampToText(read);
+    const TTimeStamp again = ScheduleStampFromText(written);
+    EXPECT_EQ(moment(again), moment(read)) << text << " -> " << written;
+    EXPECT_EQ(ScheduleStampToText(again), written) << text;
   }
 }
 

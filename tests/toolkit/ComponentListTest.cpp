@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -125,6 +126,33 @@ TEST(ComponentList, RemovalOnDestructionTakesTheGivenLock) {
   EXPECT_EQ(list.Count(), 1);  // the destroying thread waits for the lock
   guard.Leave();
   destroyer.join();
+  EXPECT_EQ(list.Count(), 0);
+}
+
+// Components listed under the lock and destroyed without it, on two threads at once: each
+// destruction takes itself out of the list's bookkeeping under the lock, so neither thread
+// meets the other's half-made change (AddressSanitizer and ThreadSanitizer see it otherwise).
+TEST(ComponentList, ComponentsDestroyedOnSeveralThreadsAtOnce) {
+  TCriticalSection guard;
+  TComponentList list(false, &guard);
+  const auto churn = [&] {
+    for (int round = 0; round < 20'000; ++round) {
+      auto component = std::make_unique<TTracked>();
+      {
+        const std::lock_guard lock(guard);
+        list.Add(component.get());
+      }
+      component.reset();
+    }
+  };
+  std::thread other(churn);
+  churn();
+  other.join();
+  EXPECT_EQ(list.Count(), 0);
+  // The list still tells of a component listed afterwards.
+  auto last = std::make_unique<TTracked>();
+  list.Add(last.get());
+  last.reset();
   EXPECT_EQ(list.Count(), 0);
 }
 

@@ -29,7 +29,7 @@ TOrbDateTimePicker::TOrbDateTimePicker(QWidget* parent) : QDateTimeEdit(parent) 
 void TOrbDateTimePicker::setKind(TDateTimeKind kind) {
   FKind = kind;
   setCalendarPopup(kind == dtkDate);
-  setDisplayFormat(kind == dtkDate ? ShortDateFormat(QLocale::system()) : QStringLiteral("HH:mm:ss"));
+  setDisplayFormat(kind == dtkDate ? ShortDateFormat(QLocale()) : QStringLiteral("HH:mm:ss"));
   // A format without a date section pins the range to the date of the value; widened again,
   // the picker keeps a date part of any day.
   setDateTimeRange(FirstValue(), LastValue());

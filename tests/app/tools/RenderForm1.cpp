@@ -1,7 +1,8 @@
 // Renders the test form as the program first shows it, and its date edit's calendar dropped
 // down, to <folder>/form1<suffix>.png and <folder>/form1-calendar<suffix>.png:
 //   app_render <folder> [suffix]      (QT_QPA_PLATFORM=offscreen works; QT_SCALE_FACTOR=1.5
-//                                      renders a 150 % screen)
+//                                      renders a 150 % screen; LANG=de_DE.UTF-8 renders
+//                                      it in German)
 #include <QCoreApplication>
 #include <QDir>
 #include <QPixmap>
@@ -11,6 +12,7 @@
 #include "app/DateEditCalendar.h"
 #include "app/Program.h"
 #include "app/Unit1.h"
+#include "editor/RynTranslations.h"
 #include "toolkit/qt/OrbApplication.h"
 
 using namespace orb;
@@ -26,6 +28,7 @@ bool Save(QWidget& window, const QString& path) {
 
 int main(int argc, char** argv) {
   TOrbApplication app(argc, argv);
+  LoadTranslations(QLocale(), QStringLiteral(ORB_TRANSLATIONS_DIR));
   const QStringList args = QCoreApplication::arguments();
   if (args.size() != 2 && args.size() != 3) {
     std::fprintf(stderr, "usage: app_render <folder> [suffix]\n");

@@ -1,7 +1,8 @@
 // Renders the editor dialog in each of its kinds, and after a finished test run, to PNG files
 // editor-<kind><suffix>.png:
 //   editor_render <folder> [suffix]      (QT_QPA_PLATFORM=offscreen works; QT_SCALE_FACTOR=1.5
-//                                         renders a 150 % screen)
+//                                         renders a 150 % screen; LANG=de_DE.UTF-8 renders
+//                                         it in German)
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <cstdio>
 
 #include "editor/RynScheduleEditorForm.h"
+#include "editor/RynTranslations.h"
 #include "toolkit/DateUtils.h"
 #include "toolkit/qt/OrbApplication.h"
 #include "toolkit/qt/OrbDateTimePicker.h"
@@ -68,6 +70,7 @@ bool RenderTestRun(TFrmScheduleEditor& dialog, const QDir& folder) {
 
 int main(int argc, char** argv) {
   TOrbApplication app(argc, argv);
+  LoadTranslations(QLocale(), QStringLiteral(ORB_TRANSLATIONS_DIR));
   // A fixed moment, so that the pictures show the same dates on every run.
   const TFixedClock clock(EncodeDate(2024, 3, 4) + 0.5);
   const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
