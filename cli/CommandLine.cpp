@@ -3,6 +3,7 @@
 
 #include <array>
 #include <charconv>
+#include <utility>
 
 #include "cli/CommandError.h"
 #include "cli/NowStamp.h"
@@ -53,6 +54,9 @@ class TRunArgs {
     if (name == "--max") return Once(name, run.Max, ParseMax(Value(name, inlineValue)));
     if (name == "--format") return FormatOnce(ParseFormat(Value(name, inlineValue)), run);
     if (name == "--rrule") return Once(name, run.RRule, NonEmpty(name, Value(name, inlineValue)));
+    if (name == "--calendar")
+      return Once(name, run.Calendar, NonEmpty(name, Value(name, inlineValue)));
+    if (name == "--cron") return Once(name, run.Cron, NonEmpty(name, Value(name, inlineValue)));
     if (name == "--file") return Once(name, run.File, NonEmpty(name, Value(name, inlineValue)));
     if (name == "--item") return Once(name, run.Item, std::string(Value(name, inlineValue)));
     if (arg.starts_with("-"))
@@ -134,18 +138,27 @@ class TRunArgs {
     return {std::string(arg.substr(0, eq)), std::string(arg.substr(eq + 1))};
   }
 
+  // One source of the schedule: KEY=VALUE, --file, --rrule, --calendar or --cron.
   static void CheckCombination(const TRunOptions& run) {
-    if (run.File && !run.Values.empty())
-      throw ECommandError(run.Values.front().Key, "KEY=VALUE cannot be combined with --file");
-    if (run.RRule && !run.Values.empty())
-      throw ECommandError(run.Values.front().Key, "KEY=VALUE cannot be combined with --rrule");
-    if (run.RRule && run.File) throw ECommandError("--rrule", "cannot be combined with --file");
+    const std::pair<const char*, bool> sources[] = {{"--file", run.File.has_value()},
+                                                    {"--rrule", run.RRule.has_value()},
+                                                    {"--calendar", run.Calendar.has_value()},
+                                                    {"--cron", run.Cron.has_value()}};
+    const char* given = nullptr;
+    for (const auto& [name, present] : sources) {
+      if (!present) continue;
+      if (!run.Values.empty())
+        throw ECommandError(run.Values.front().Key,
+                            std::string("KEY=VALUE cannot be combined with ") + name);
+      if (given) throw ECommandError(name, std::string("cannot be combined with ") + given);
+      given = name;
+    }
     if (run.Item && !run.File) throw ECommandError("--item", "needs --file");
   }
 
   static constexpr std::string_view kOptions[] = {
-      "--now",    "--zone", "--from-start", "--no-missed", "--max",
-      "--format", "--file", "--item",       "--rrule",     "--help"};
+      "--now",  "--zone", "--from-start", "--no-missed", "--max",  "--format",
+      "--file", "--item", "--rrule",      "--calendar",  "--cron", "--help"};
 
   TCommandAction FAction;
   std::span<const std::string_view> FArgs;
@@ -159,9 +172,9 @@ struct TCommandName {
 };
 
 constexpr TCommandName kCommands[] = {
-    {"run", TCommandAction::Run},
-    {"describe", TCommandAction::Describe},
-    {"rrule", TCommandAction::RRule},
+    {"run", TCommandAction::Run},     {"describe", TCommandAction::Describe},
+    {"rrule", TCommandAction::RRule}, {"calendar", TCommandAction::Calendar},
+    {"cron", TCommandAction::Cron},
 };
 
 constexpr auto kCommandNames = [] {

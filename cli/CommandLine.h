@@ -4,11 +4,13 @@
 //                [--format FORM] SOURCE
 //   orbsched describe [--now STAMP] [--zone NAME] SOURCE
 //   orbsched rrule [--now STAMP] [--zone NAME] SOURCE
+//   orbsched calendar [--now STAMP] [--zone NAME] SOURCE
+//   orbsched cron [--now STAMP] [--zone NAME] SOURCE
 //   orbsched --help
 //   orbsched --version
 //
-// where SOURCE is KEY=VALUE ..., --file FORM.txt [--item NAME] (- reads standard input) or
-// --rrule TEXT.
+// where SOURCE is KEY=VALUE ..., --file FORM.txt [--item NAME] (- reads standard input),
+// --rrule TEXT, --calendar EXPRESSION or --cron LINE.
 #pragma once
 
 #include <cstdint>
@@ -37,11 +39,13 @@ struct TRunOptions {
   std::optional<std::string> File;             // --file: a component stream in text form
   std::optional<std::string> Item;             // --item: the collection item of that name
   std::optional<std::string> RRule;            // --rrule: a DTSTART line and an RRULE line
+  std::optional<std::string> Calendar;         // --calendar: a systemd calendar event
+  std::optional<std::string> Cron;             // --cron: the time fields of a crontab line
   TOutputFormat Format = TOutputFormat::Text;  // --format
   std::vector<TValueAssignment> Values;        // KEY=VALUE in the order given
 };
 
-enum class TCommandAction { Help, Version, Run, Describe, RRule };
+enum class TCommandAction { Help, Version, Run, Describe, RRule, Calendar, Cron };
 
 struct TCommandLine {
   TCommandAction Action = TCommandAction::Help;

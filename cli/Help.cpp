@@ -17,6 +17,8 @@ Usage:
                [--format FORM] SOURCE
   orbsched describe [--now STAMP] [--zone NAME] SOURCE
   orbsched rrule [--now STAMP] [--zone NAME] SOURCE
+  orbsched calendar [--now STAMP] [--zone NAME] SOURCE
+  orbsched cron [--now STAMP] [--zone NAME] SOURCE
   orbsched --help
   orbsched --version
 
@@ -31,6 +33,10 @@ A schedule that RRULE cannot express exactly (random distances, times with milli
 a time grid that is no BYHOUR x BYMINUTE x BYSECOND product, an end after a number of days
 with several events a day, a month day that no BYSETPOS picks alike ...) is refused with
 one line saying what and why, never approximated.
+calendar prints the schedule as a systemd calendar event (systemd.time(7)), cron as the
+five time fields of a crontab line, whose events from the schedule's first on are exactly
+the schedule's; a schedule they cannot say (every N days, weeks or months beyond 1, an end,
+random distances, a window that is no hours x minutes x seconds product ...) is refused.
 
 SOURCE is one of:
   KEY=VALUE ...     a new schedule (a one-shot schedule at the current time, whole seconds,
@@ -43,6 +49,16 @@ SOURCE is one of:
   --rrule TEXT      a DTSTART line and an RRULE line (line end or blanks between them), as
                     rrule prints them, for the rules that map exactly onto one schedule;
                     any other rule is refused with the part that does not map
+  --calendar EXPR   a systemd calendar event, its events from now on: days of the
+                    week, a date and a time such as 'Mon..Fri 09:00', '*-*-15 12:00',
+                    '*-*~01 18:00' (the month's last day), '*-*-* 08..17:00/15:00',
+                    'Fri *-*~01..07 18:00' (the last Friday), hourly, daily, weekly ...;
+                    what is no one schedule (several months, day 31, a time zone ...) is
+                    refused naming the part
+  --cron LINE       the five time fields of a crontab line (minute hour day month weekday)
+                    such as '30 7 * * 1,4' or '*/15 8-17 * * mon-fri', or @daily, @hourly
+                    ...; a line restricting both the day of the month and the day of the
+                    week is refused (cron takes a day when either matches)
 
 Options:
   --now STAMP     the clock stands still at this local time; default: the machine's clock
@@ -118,6 +134,10 @@ Examples:
         Freq_StartTime=12:00 Freq_Interval=0
     orbsched run --from-start --max 3 --format json \
         --rrule "DTSTART:20241027T120000 RRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU"
+  Every weekday at 09:00, as systemd and cron write it, and the next three:
+    orbsched calendar --calendar 'Mon..Fri 09:00'
+    orbsched cron --calendar 'Mon..Fri 09:00'
+    orbsched run --now 2024-03-04T12:00 --max 3 --cron '0 9 * * 1-5'
 )";
 
 }  // namespace

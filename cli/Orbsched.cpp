@@ -14,9 +14,11 @@
 #include "cli/ScheduleFromFile.h"
 #include "cli/ScheduleFromValues.h"
 #include "cli/ScheduleRun.h"
+#include "engine/CronLine.h"
 #include "engine/OrbScheduleDescription.h"
 #include "engine/RRuleExport.h"
 #include "engine/RRuleImport.h"
+#include "engine/SystemdCalendar.h"
 #include "toolkit/OrbVersion.h"
 #include "toolkit/SysUtils.h"
 
@@ -57,6 +59,9 @@ void Report(std::FILE* err, std::string_view text) {
 TIntfPtr<IOrbSchedule> MakeSchedule(const TRunOptions& run) {
   if (run.File) return ScheduleFromFile(*run.File, run.Item);
   if (run.RRule) return ScheduleFromRRule(*run.RRule);
+  // An expression's schedule starts at its first event from now (the clock of --now) on.
+  if (run.Calendar) return ScheduleFromCalendar(*run.Calendar, DateTimeToTimeStamp(Now()));
+  if (run.Cron) return ScheduleFromCron(*run.Cron, DateTimeToTimeStamp(Now()));
   return ScheduleFromValues(run.Values);
 }
 
@@ -83,11 +88,23 @@ std::string DescriptionLines(IOrbSchedule& schedule) {
   return text;
 }
 
+std::string ScheduleText(TCommandAction action, IOrbSchedule& schedule) {
+  switch (action) {
+    case TCommandAction::Describe:
+      return DescriptionLines(schedule);
+    case TCommandAction::Calendar:
+      return ScheduleToCalendar(schedule) + "\n";
+    case TCommandAction::Cron:
+      return ScheduleToCron(schedule) + "\n";
+    default:
+      return ScheduleToRRuleText(schedule);
+  }
+}
+
 int PrintSchedule(TCommandAction action, IOrbSchedule& schedule, std::FILE* out, std::FILE* err) {
   std::string text;
   try {
-    text = action == TCommandAction::Describe ? DescriptionLines(schedule)
-                                              : ScheduleToRRuleText(schedule);
+    text = ScheduleText(action, schedule);
   } catch (const ECommandError& e) {
     Report(err, e.Message());
     return ExitRefused;

@@ -1,19 +1,21 @@
 // Finding an event item in a form file and taking its schedule.
 //
-// The file is the text form of a component stream, such as the test application writes. The
-// toolkit's reader reads it into a stand-in for the form: a root component that takes any
-// class, owns one object for each object of the form and, for each collection met in any of
-// them, an event collection of its own. The items of those collections hold only what an
-// event item streams (no schedule thread is involved), and each is looked at and dropped as
-// soon as it is read, so reading costs little more than the file itself, however many items
-// it holds. The read ends with the collection that holds the item asked for.
+// The file is the text form of a component stream, such as the test application writes. Its
+// objects are walked one by one, each read by the toolkit's reader into a stand-in object that
+// takes any class and lives only while that object is read; each collection met in any of them
+// is read as event items into a collection of its own that lives while it is read. The items
+// hold only what an event item streams (no schedule thread is involved), and each is looked at
+// and dropped as soon as it is read. So nothing is kept of an object, a collection or an item
+// once it is read, and reading costs little more than the file itself (its text and its
+// binary form), however many of them it holds. The read ends with the collection that holds
+// the item asked for. A form too large for the memory at hand is refused.
 #include "cli/ScheduleFromFile.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <vector>
+#include <new>
 
 #include "cli/CommandError.h"
 #include "events/RynEventItemValues.h"
@@ -21,6 +23,7 @@
 #include "toolkit/Filer.h"
 #include "toolkit/ObjectText.h"
 #include "toolkit/StreamValues.h"
+#include "toolkit/SysUtils.h"
 
 namespace orb {
 
@@ -33,6 +36,8 @@ struct TFileCloser {
 // A form file is a few kilobytes; anything this large is not one, and an endless source such
 // as /dev/zero must not fill the memory.
 constexpr std::size_t MaxFormFileSize = 64u << 20;
+
+constexpr const char* OutOfMemory = "too large for the memory at hand";
 
 // The path "-" stands for standard input.
 constexpr std::string_view StandardInputPath = "-";
@@ -125,13 +130,12 @@ class TSearchedCollection : public TOwnedCollection {
   TItemSearch& FSearch;
 };
 
-// An object of the form, of whatever class: every value it holds is skipped, except that a
-// collection is searched. The root owns every object and, through them, every collection, so
-// no two collections of one read share an address.
+// An object of the form, of whatever class, while it is read: every value it holds is
+// skipped, except that a collection is searched.
 class TFormObject : public TComponent {
  public:
-  TFormObject(TComponent* owner, TItemSearch& search, std::string className)
-      : TComponent(owner), FSearch(search), FClassName(std::move(className)) {}
+  TFormObject(TItemSearch& search, std::string_view className)
+      : TComponent(nullptr), FSearch(search), FClassName(className) {}
 
   std::string_view ClassName() const override { return FClassName; }
   // None published: every value comes to DefineProperties by its name.
@@ -144,40 +148,40 @@ class TFormObject : public TComponent {
         reader->PropName(), [this](TReader& r) { ReadValue(r); }, nullptr, false);
   }
 
-  // The objects nested in the form: of any class, owned by the root.
-  static TComponent* CreateNested(TComponent* root) {
-    auto& form = static_cast<TFormObject&>(*root);
-    return new TFormObject(root, form.FSearch, std::string());
-  }
-
  private:
+  // A collection of its own for each one met, which goes once it is read.
   void ReadValue(TReader& reader) {
     if (reader.NextValue() != TValueType::vaCollection) return reader.SkipValue();
-    FCollections.push_back(std::make_unique<TSearchedCollection>(this, FSearch));
-    reader.ReadCollection(*FCollections.back());
-    FCollections.back()->Finish();
+    TSearchedCollection collection(this, FSearch);
+    reader.ReadCollection(collection);
+    collection.Finish();
     if (FSearch.Found) throw TItemFound{};
   }
 
   TItemSearch& FSearch;
   std::string FClassName;
-  std::vector<std::unique_ptr<TSearchedCollection>> FCollections;
 };
 
-// The class of the stream's root object, which the stand-in takes on.
-std::string RootClassName(std::string_view binary) {
-  TBinaryObjectReader header(binary);
-  header.ReadSignature();
-  return std::string(header.ReadObjectHeader().ClassName);
+// An object, its values and the objects nested in it, each dropped once read.
+void SearchObject(TReader& reader, TItemSearch& search, int depth) {
+  TBinaryObjectReader& driver = reader.Driver();
+  if (depth > MaxStreamNesting) {
+    driver.Fail(Format("Objects nested more than %d levels deep", MaxStreamNesting));
+  }
+  {
+    TFormObject object(search, driver.ReadObjectHeader().ClassName);
+    reader.ReadProperties(object);
+  }
+  while (!reader.EndOfList()) SearchObject(reader, search, depth + 1);
+  driver.ReadEndOfList();
 }
 
 TIntfPtr<IOrbSchedule> SearchItem(std::string_view binary, const std::optional<std::string>& name) {
   TItemSearch search{name, nullptr};
-  TFormObject form(nullptr, search, RootClassName(binary));
-  TComponentClasses classes;
-  classes.RegisterOthers(&TFormObject::CreateNested);
+  TReader reader(binary);
   try {
-    BinaryToComponent(binary, form, &classes);
+    reader.Driver().ReadSignature();
+    SearchObject(reader, search, 0);
   } catch (const TItemFound&) {
   }
   return search.Found;
@@ -192,6 +196,8 @@ TIntfPtr<IOrbSchedule> ScheduleFromFormText(std::string_view text, const std::st
     schedule = SearchItem(ObjectTextToBinary(text), item);
   } catch (const Exception& e) {
     throw ECommandError(subject, e.Message());
+  } catch (const std::bad_alloc&) {
+    throw ECommandError(subject, OutOfMemory);
   }
   if (!schedule)
     throw ECommandError(subject, item ? "no event item named '" + *item + "'" : "no event item");
@@ -200,7 +206,13 @@ TIntfPtr<IOrbSchedule> ScheduleFromFormText(std::string_view text, const std::st
 
 TIntfPtr<IOrbSchedule> ScheduleFromFile(const std::string& path,
                                         const std::optional<std::string>& item) {
-  return ScheduleFromFormText(ReadWholeFile(path), SourceName(path), item);
+  std::string text;
+  try {
+    text = ReadWholeFile(path);
+  } catch (const std::bad_alloc&) {
+    throw ECommandError(SourceName(path), OutOfMemory);
+  }
+  return ScheduleFromFormText(text, SourceName(path), item);
 }
 
 }  // namespace orb

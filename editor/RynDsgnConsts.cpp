@@ -13,7 +13,19 @@ std::string rseinvalidschedulesettingsfound =
 std::string rsevalueoutofrange = QT_TRANSLATE_NOOP("ryndsgnconsts", "%s is out of range");
 std::string rsenodatetime =
     QT_TRANSLATE_NOOP("ryndsgnconsts", "A date or time holds no value (NULL)");
-std::string rscountingmissed = QT_TRANSLATE_NOOP("ryndsgnconsts", "Counting missed events: %u");
+std::string rscountingmissed =
+    QT_TRANSLATE_NOOP("ryndsgnconsts", "Counting missed events since %s: %u");
+std::string rsstoppedcounting =
+    QT_TRANSLATE_NOOP("ryndsgnconsts", "Stopped after counting %u missed events");
+std::string rsoneshotpast =
+    QT_TRANSLATE_NOOP("ryndsgnconsts", "No event after now: the one-shot was at %s");
+std::string rseventcountusedup = QT_TRANSLATE_NOOP(
+    "ryndsgnconsts", "No event after now: the missed events used up the event count of %u");
+std::string rsedaycountusedup = QT_TRANSLATE_NOOP(
+    "ryndsgnconsts", "No event after now: the missed events used up the day count of %u");
+std::string rsendpassed =
+    QT_TRANSLATE_NOOP("ryndsgnconsts", "No event after now: the schedule ended at %s");
+std::string rsnoeventfound = QT_TRANSLATE_NOOP("ryndsgnconsts", "The run found no event");
 std::string rsearlierlinesdropped =
     QT_TRANSLATE_NOOP("ryndsgnconsts", "(%zu earlier lines dropped)");
 

@@ -24,9 +24,10 @@ std::unique_ptr<Ui::TFrmScheduleEditor> CreateUi(QDialog& form) {
 }  // namespace
 
 TFrmScheduleEditor::TFrmScheduleEditor(QWidget* parent)
-    : TOrbForm(parent), ui(CreateUi(*this)), FLog(ui->mmLog) {
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    : TOrbForm(parent), ui(CreateUi(*this)), FLog(ui->mmLog, ui->lblLogStatus) {
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
+  setSizeGripEnabled(true);
   SetCancelButton(ui->btnCancel);
   ArrangeControls();
   if (TOrbApplication* app = TOrbApplication::Instance()) {

@@ -59,6 +59,9 @@ class TFrmScheduleEditor : public TOrbForm {
   bool TestRunning() const noexcept { return FTestRunning; }
   // The lines the current or last test run has logged.
   std::size_t TestLogLineCount() const noexcept { return FLog.LineCount(); }
+  // What the log says beside its lines: the count of missed events while they are counted,
+  // or why the last run logged no line.
+  QString TestLogStatus() const { return FLog.Status(); }
 
   // The index of the last checked button among buttons[0 .. highest], or -1.
   static int LastCheckedIndex(std::span<QRadioButton* const> buttons, int highest);
@@ -80,7 +83,7 @@ class TFrmScheduleEditor : public TOrbForm {
   void FormCreate();
 
   void ArrangeControls();
-  void FitFixedSize();
+  void FitMinimumSize();
   void ShowLogReadably();
 
   void UpdateKindPanels();
@@ -124,6 +127,8 @@ class TFrmScheduleEditor : public TOrbForm {
 
   void RunTest();
   void PumpDuringRun();
+  void LogLine(std::string_view line);
+  void ShowCounting();
   void OptionToggled() noexcept { FOptionsChanged = true; }
   void WatchSettings();
   void SettingsChanged() noexcept { FSummaryStale = true; }

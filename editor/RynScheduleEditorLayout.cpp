@@ -2,7 +2,6 @@
 // readable log, and the place it keeps between showings.
 #include <QFontDatabase>
 #include <QHideEvent>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -14,8 +13,6 @@ namespace orb {
 namespace {
 // The client area the dialog has at least, in device-independent pixels.
 constexpr QSize DescribedSize(823, 491);
-// The widest line the test run logs: the counts at their five and four digits.
-const QString WidestLogLine = QStringLiteral("00000 (0000): 00-00-0000@00:00:00.000");
 }  // namespace
 
 // Panels that come and go keep their room, so that the dialog keeps one size and its
@@ -28,11 +25,11 @@ void TFrmScheduleEditor::ArrangeControls() {
     panel->setSizePolicy(policy);
   }
   ShowLogReadably();
-  FitFixedSize();
+  FitMinimumSize();
 }
 
-// The system's fixed-width font at the size of the dialog's own, on the base colour; wide
-// enough for a whole line.
+// The system's fixed-width font at the size of the dialog's own, on the base colour; the log
+// makes room for its widest line itself.
 void TFrmScheduleEditor::ShowLogReadably() {
   QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   const QFont& own = this->font();
@@ -43,21 +40,17 @@ void TFrmScheduleEditor::ShowLogReadably() {
   }
   font.setBold(false);
   ui->mmLog->setFont(font);
-  const QFontMetrics metrics(font);
-  const int frame = 2 * ui->mmLog->frameWidth() + ui->mmLog->document()->documentMargin() * 2;
-  const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ui->mmLog);
-  ui->mmLog->setMinimumWidth(metrics.horizontalAdvance(WidestLogLine) + metrics.averageCharWidth() +
-                             static_cast<int>(frame) + scrollBar);
 }
 
-// The described size, or more where the font or the screen's scale asks for it.
-void TFrmScheduleEditor::FitFixedSize() {
-  setFixedSize(DescribedSize.expandedTo(sizeHint()));
+// At least the described size, or more where the font or the screen's scale asks for it;
+// the user may make it larger, and the log takes the room.
+void TFrmScheduleEditor::FitMinimumSize() {
+  setMinimumSize(DescribedSize.expandedTo(minimumSizeHint()));
 }
 
 // The first showing centres the dialog on its screen; later ones put it back where it was.
 void TFrmScheduleEditor::showEvent(QShowEvent* event) {
-  FitFixedSize();
+  FitMinimumSize();
   if (FPlace) {
     setGeometry(*FPlace);
   } else if (const QScreen* shown = screen()) {

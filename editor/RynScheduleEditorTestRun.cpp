@@ -5,6 +5,7 @@
 
 #include "editor/RynDsgnConsts.h"
 #include "editor/RynScheduleEditorForm.h"
+#include "editor/RynTestRunNotes.h"
 #include "engine/OrbScheduleTestRun.h"
 #include "toolkit/qt/OrbApplication.h"
 #include "ui_RynScheduleEditorForm.h"
@@ -30,18 +31,34 @@ void TFrmScheduleEditor::RunTest() {
     FLog.Clear();
     FSincePump.invalidate();
     const TScheduleTestHooks hooks{
-        [this](std::string_view line) { FLog.Append(line); },
+        [this](std::string_view line) { LogLine(line); },
         [this] { return FTestRunning; },
         [this] { PumpDuringRun(); },
-        [this] { FLog.ShowCounting(static_cast<std::uint32_t>(FTestSchedule->TriggerCount())); },
+        [this] { ShowCounting(); },
     };
-    RunScheduleTest(*FTestSchedule, ui->cxStartToday->isChecked(),
-                    ui->cxCountMissedEvents->isChecked(), hooks);
+    const bool startToday = ui->cxStartToday->isChecked();
+    const bool countMissed = ui->cxCountMissedEvents->isChecked();
+    RunScheduleTest(*FTestSchedule, startToday, countMissed, hooks);
+    if (FLog.LineCount() == 0) {
+      const TEmptyRun run{startToday, countMissed, !FTestRunning, DateTimeToTimeStamp(Now())};
+      FLog.ShowStatus(QString::fromStdString(EmptyRunNote(*FTestSchedule, run)));
+    }
   } catch (...) {
     ShowTestRunning(false);
     throw;
   }
   ShowTestRunning(false);
+}
+
+// The first line ends the count of the missed events.
+void TFrmScheduleEditor::LogLine(std::string_view line) {
+  if (FLog.LineCount() == 0) FLog.ShowStatus({});
+  FLog.Append(line);
+}
+
+// Repainted at the next pump, so that the count is seen rising.
+void TFrmScheduleEditor::ShowCounting() {
+  FLog.ShowStatus(QString::fromStdString(CountingNote(*FTestSchedule)));
 }
 
 // The user's input is handled, and the controls follow the options it changed, as they do

@@ -1,76 +1,35 @@
-// Batched appending of the test run's lines to the memo.
+// Batched showing of the test run's lines, and the status line under them.
 #include "editor/RynTestLog.h"
 
-#include <algorithm>
+#include <QLabel>
 
-#include <QPlainTextEdit>
-#include <QScrollBar>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
-
-#include "editor/RynDsgnConsts.h"
-#include "toolkit/SysUtils.h"
+#include "editor/RynLogView.h"
 
 namespace orb {
 
-// The log is never undone; a history of its changes would grow with every line.
-TRynTestLog::TRynTestLog(QPlainTextEdit* memo) : FMemo(memo) {
-  FMemo->setUndoRedoEnabled(false);
+TRynTestLog::TRynTestLog(TRynLogView* view, QLabel* status)
+    : FView(view), FModel(new TRynTestLogModel(view)), FStatus(status) {
+  FView->setModel(FModel);
 }
 
 void TRynTestLog::Clear() {
-  FPending.clear();
-  FLineCount = 0;
-  FShownCount = 0;
-  FDroppedCount = 0;
-  FMemo->clear();
-  FMemo->setPlaceholderText(QString());
-}
-
-void TRynTestLog::Append(std::string_view line) {
-  if (FPending.isEmpty()) {
-    FSinceFlush.start();
-  } else {
-    FPending += QLatin1Char('\n');
-  }
-  FPending += QLatin1StringView(line.data(), static_cast<qsizetype>(line.size()));
-  ++FLineCount;
-  if (FSinceFlush.elapsed() >= FlushInterval) Flush();
+  FModel->Clear();
+  ShowStatus({});
 }
 
 void TRynTestLog::Flush() {
-  FMemo->setPlaceholderText(QString());
-  if (FPending.isEmpty()) return;
-  FMemo->appendPlainText(FPending);
-  FPending.clear();
-  FShownCount = FLineCount;
-  DropOldestLines();
-  // The newest line in sight, wherever the user had scrolled to.
-  QScrollBar* bar = FMemo->verticalScrollBar();
-  bar->setValue(bar->maximum());
+  if (FModel->Waiting() == 0) return;
+  const bool follow = FView->AtNewest();
+  FModel->Announce();
+  if (follow) FView->ShowNewest();
 }
 
-void TRynTestLog::DropOldestLines() {
-  const std::size_t inMemo = FShownCount - FDroppedCount;
-  if (inMemo <= static_cast<std::size_t>(MaxLines)) return;
-  const std::size_t drop = std::max(inMemo - MaxLines, static_cast<std::size_t>(DropLines));
-  // The note of the lines dropped before, if any, and the oldest lines give way to one note.
-  const int noteBlocks = FDroppedCount > 0 ? 1 : 0;
-  QTextDocument* document = FMemo->document();
-  const QTextBlock firstKept = document->findBlockByNumber(noteBlocks + static_cast<int>(drop));
-  QTextCursor oldest(document);
-  oldest.setPosition(firstKept.position(), QTextCursor::KeepAnchor);
-  FDroppedCount += drop;
-  oldest.insertText(
-      QString::fromStdString(Format(
-          ryndsgnconsts::Translated(ryndsgnconsts::rsearlierlinesdropped).c_str(), FDroppedCount)) +
-      QLatin1Char('\n'));
+void TRynTestLog::ShowStatus(const QString& text) {
+  FStatus->setText(text);
 }
 
-void TRynTestLog::ShowCounting(std::uint32_t events) {
-  FMemo->setPlaceholderText(QString::fromStdString(
-      Format(ryndsgnconsts::Translated(ryndsgnconsts::rscountingmissed).c_str(), events)));
+QString TRynTestLog::Status() const {
+  return FStatus->text();
 }
 
 }  // namespace orb

@@ -12,10 +12,13 @@ bool CountReached(std::int32_t count, std::uint32_t endCount) {
 
 }  // namespace
 
-TOrbSchedule::TOrbSchedule()
-    : FDayFrequency(*this), FDaily(*this), FWeekly(*this), FMonthly(*this), FYearly(*this) {
-  FStartDate = DateTimeToTimeStamp(Now());
+TOrbSchedule::TOrbSchedule() : TOrbSchedule(DateTimeToTimeStamp(Now())) {
   FStartDate.Time = FStartDate.Time / 1000 * 1000;
+}
+
+TOrbSchedule::TOrbSchedule(TTimeStamp start)
+    : FDayFrequency(*this), FDaily(*this), FWeekly(*this), FMonthly(*this), FYearly(*this) {
+  FStartDate = start;
   FEndType = TScheduleEndKind::sekNone;
   FRecurringType = TScheduleRecurringKind::srkOneShot;
 }

@@ -24,6 +24,8 @@ class TOrbSchedule final : public TInterfacedObject<IOrbSchedule> {
  public:
   // One-shot, never ending, starting now cut to whole seconds.
   TOrbSchedule();
+  // The same, starting at `start`, without reading the clock.
+  explicit TOrbSchedule(TTimeStamp start);
   ~TOrbSchedule() override;
 
   TTimeStamp StartDate() const override { return FStartDate; }

@@ -3,6 +3,7 @@
 
 #include <date/tz.h>
 
+#include <algorithm>
 #include <ctime>
 #include <exception>
 
@@ -157,6 +158,30 @@ TTimeStamp TTimeZone::SearchWallTimeAt(TInstant instant) const {
     return WallStamp((end + spans.Shift).count() - 1);
   }
   return WallTimeAt(instant);
+}
+
+std::vector<std::string> TimeZoneNames() {
+  std::vector<std::string> names;
+  try {
+    for (const date::time_zone& zone : date::get_tzdb().zones) names.emplace_back(zone.name());
+  } catch (const std::exception&) {
+    return {};
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TTimeStamp MachineWallTime(const TTimeZone& zone, const TTimeStamp& wall) {
+  if (zone.IsLocal() || IsNullTimeStamp(wall)) return wall;
+  return TTimeZone{}.WallTimeAt(zone.InstantOf(wall).Instant);
+}
+
+TTimeStamp UtcWallTime(TInstant instant) {
+  return WallStamp(instant.time_since_epoch().count());
+}
+
+TInstant UtcInstantOf(const TTimeStamp& wall) {
+  return InstantAt(WallMilliseconds(wall));
 }
 
 TInstant NowInstant() {

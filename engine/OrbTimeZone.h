@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <orbschedule/engine/OrbTimeStamp.h>
 
@@ -67,6 +68,19 @@ class TTimeZone {
 
   const date::time_zone* FZone = nullptr;  // the tz database's; null for local time
 };
+
+// The names of the tz database's zones, sorted ("Africa/Abidjan" .. "Zulu"); empty when there
+// is no database.
+std::vector<std::string> TimeZoneNames();
+
+// The machine's local wall time of the instant that `wall` is in `zone` (`wall` itself for
+// local time, and for the null stamp): where the local clock is compared with a zoned event.
+TTimeStamp MachineWallTime(const TTimeZone& zone, const TTimeStamp& wall);
+
+// The wall time of an instant in UTC, and the instant of a UTC wall time: plain arithmetic,
+// without the tz database.
+TTimeStamp UtcWallTime(TInstant instant);
+TInstant UtcInstantOf(const TTimeStamp& wall);
 
 // The current instant, read from the clock source as Now() is (a pinned clock pins it too).
 TInstant NowInstant();

@@ -173,6 +173,9 @@ std::string MonthDayParts(const TMonthDay& day, std::size_t timesPerDay) {
 }
 
 std::string IntervalPart(std::uint32_t interval) {
+  if (interval > static_cast<std::uint32_t>(RRuleMaxInterval))
+    Refuse("an interval of " + std::to_string(interval) + " is beyond the INTERVAL of " +
+           std::to_string(RRuleMaxInterval) + " that a rule is read with");
   return interval == 1 ? std::string() : ";INTERVAL=" + std::to_string(interval);
 }
 
@@ -232,15 +235,20 @@ std::string EndPart(IOrbSchedule& schedule, std::size_t timesPerDay) {
       const TDayMoment moment = CarryWholeDays(stored.Date, stored.Time);
       const TTimeStamp end{static_cast<std::int32_t>(moment.Milliseconds / 1000 * 1000),
                            static_cast<std::int32_t>(moment.DayNumber)};
-      return ";UNTIL=" + RRuleStampText(end);
+      const TTimeZone zone = schedule.TimeZone();
+      if (zone.IsLocal()) return ";UNTIL=" + RRuleStampText(end);
+      return ";UNTIL=" + RRuleStampText(UtcWallTime(zone.InstantOf(end).Instant)) + "Z";
     }
     case TScheduleEndKind::sekTriggerCount:
+      // A count the counter never reaches ends nothing.
+      if (count > RRuleMaxCount) return {};
       return ";COUNT=" + std::to_string(count);
     case TScheduleEndKind::sekDayCount:
       if (count == 0)
         Refuse(
             "an end day count of 0 ends the schedule only where a search starts on a day "
             "without events; RRULE has no such end");
+      if (count > RRuleMaxCount) return {};
       if (timesPerDay != 1)
         Refuse("an end after " + std::to_string(count) +
                " days with events has no RRULE form when a day has several events (COUNT counts "
@@ -279,12 +287,14 @@ TRRule ScheduleToRRule(IOrbSchedule& schedule) {
     rule = DayParts(schedule, perDay) + TimeParts(times) + EndPart(schedule, perDay);
   }
   // The first event is searched after the rule's parts, each of which may refuse first.
-  return {RRuleStampText(FirstEventFromStart(schedule)), std::move(rule)};
+  return {RRuleStampText(FirstEventFromStart(schedule)), std::move(rule),
+          schedule.TimeZone().Name()};
 }
 
 std::string ScheduleToRRuleText(IOrbSchedule& schedule) {
   const TRRule rule = ScheduleToRRule(schedule);
-  return "DTSTART:" + rule.DtStart + "\nRRULE:" + rule.Rule + "\n";
+  const std::string zone = rule.TimeZone.empty() ? "" : ";TZID=" + rule.TimeZone;
+  return "DTSTART" + zone + ":" + rule.DtStart + "\nRRULE:" + rule.Rule + "\n";
 }
 
 }  // namespace orb

@@ -4,7 +4,11 @@
 //   DTSTART:20240305T090000
 //   RRULE:FREQ=WEEKLY;INTERVAL=2;WKST=TU;BYDAY=TU,TH;BYHOUR=9,10;BYMINUTE=0,30;BYSECOND=0
 //
-// Times are floating local times, as the schedule's are.
+// Times are floating local times, as the schedule's are; a zoned schedule's DTSTART names its
+// zone, and its UNTIL is then the end's instant in UTC, as RFC 5545 asks:
+//
+//   DTSTART;TZID=Europe/Berlin:20240305T090000
+//   RRULE:FREQ=DAILY;UNTIL=20240310T080000Z
 #pragma once
 
 #include <string>
@@ -14,8 +18,9 @@
 namespace orb {
 
 struct TRRule {
-  std::string DtStart;  // "20240305T090000"
-  std::string Rule;     // "FREQ=...;..." (the value of the RRULE line)
+  std::string DtStart;   // "20240305T090000"
+  std::string Rule;      // "FREQ=...;..." (the value of the RRULE line)
+  std::string TimeZone;  // "Europe/Berlin", the TZID of DTSTART; empty for floating times
 };
 
 // A schedule that RRULE cannot express exactly (random distances, times with milliseconds,
@@ -24,7 +29,7 @@ struct TRRule {
 // "rrule" and a reason that names what and why. The run state is as before.
 TRRule ScheduleToRRule(IOrbSchedule& schedule);
 
-// "DTSTART:...\nRRULE:...\n".
+// "DTSTART:...\nRRULE:...\n", or "DTSTART;TZID=...:..." for a zoned schedule.
 std::string ScheduleToRRuleText(IOrbSchedule& schedule);
 
 // "20240305T090000" for a stamp on whole seconds of a day of the years 1 to 9999.

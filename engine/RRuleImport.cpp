@@ -148,10 +148,37 @@ const std::string* Find(const TParts& parts, const std::string& name) {
 struct TRecurrence {
   TTimeStamp Start;
   TParts Parts;
+  TTimeZone Zone;  // DTSTART's TZID, UTC for a DTSTART in UTC; local for a floating one
 };
+
+// A stamp that may be written in UTC (with Z), as the wall time of `zone`; without Z, a wall
+// time of `zone` as it stands. `zone` is local for floating times, which take no Z.
+TTimeStamp ZonedStampFromText(std::string_view part, std::string_view text, const TTimeZone& zone) {
+  if (zone.IsLocal() || text.size() != 16 || text.back() != 'Z') return StampFromText(part, text);
+  return zone.WallTimeAt(UtcInstantOf(StampFromText(part, text.substr(0, 15))));
+}
+
+// DTSTART's zone from its parameters (only TZID maps) and its text; the text without a Z.
+TTimeZone DtStartZone(std::string_view parameters, std::string& text) {
+  const bool utc = text.size() == 16 && text.back() == 'Z';
+  if (parameters.empty()) {
+    if (!utc) return {};
+    text.pop_back();
+    return TTimeZone::Named("UTC");
+  }
+  const std::string name(parameters.substr(std::min<std::size_t>(5, parameters.size())));
+  if (Upper(parameters.substr(0, 5)) != "TZID=" || name.find(';') != std::string::npos)
+    Refuse("DTSTART with parameters (DTSTART;" + std::string(parameters) +
+           ") does not map; only TZID does");
+  if (utc)
+    Refuse("DTSTART;TZID=" + name + ":" + text + " is a UTC time with a zone; write it without Z");
+  if (const std::optional<TTimeZone> zone = TTimeZone::Find(name)) return *zone;
+  Refuse("DTSTART: TZID=" + name + " is no time zone of the tz database");
+}
 
 TRecurrence ReadLines(std::string_view text) {
   std::optional<TTimeStamp> start;
+  TTimeZone zone;
   std::optional<TParts> parts;
   std::size_t at = 0;
   while (at < text.size()) {
@@ -171,13 +198,17 @@ TRecurrence ReadLines(std::string_view text) {
       why += "\" is no DTSTART or RRULE line";
       Refuse(why);
     }
-    if (line[name.size()] == ';')
+    if (line[name.size()] == ';' && name != "DTSTART")
       Refuse(name + " with parameters (" + std::string(line.substr(0, colon)) +
              ") does not map; the schedule's times are local, without a time zone");
     const std::string_view value = line.substr(colon + 1);
     if (name == "DTSTART") {
       if (start) Refuse("DTSTART is given more than once");
-      start = StampFromText("DTSTART", Upper(value));
+      std::string stamp = Upper(value);
+      const std::string_view parameters =
+          line.substr(std::min(name.size() + 1, colon), colon - std::min(name.size() + 1, colon));
+      zone = DtStartZone(parameters, stamp);
+      start = StampFromText("DTSTART", stamp);
     } else if (name == "RRULE") {
       if (parts) Refuse("RRULE is given more than once");
       parts = RuleParts(value);
@@ -187,7 +218,7 @@ TRecurrence ReadLines(std::string_view text) {
   }
   if (!start) Refuse("the DTSTART line is missing");
   if (!parts) Refuse("the RRULE line is missing");
-  return {*start, std::move(*parts)};
+  return {*start, std::move(*parts), zone};
 }
 
 // The times of a day in seconds: the product of BYHOUR, BYMINUTE and BYSECOND, each taken from
@@ -196,11 +227,14 @@ std::vector<int> DayTimes(const TParts& parts, const TTimeStamp& start) {
   const int at = start.Time / 1000;
   const auto list = [&](const char* name, int high, int fromStart) {
     const std::string* value = Find(parts, name);
-    return value ? IntegerList(name, *value, 0, high) : std::vector<int>{fromStart};
+    const std::vector<int> values =
+        value ? IntegerList(name, *value, 0, high) : std::vector<int>{fromStart};
+    return std::set<int>(values.begin(), values.end());
   };
-  const std::vector<int> hours = list("BYHOUR", 23, at / 3600);
-  const std::vector<int> minutes = list("BYMINUTE", 59, at / 60 % 60);
-  const std::vector<int> seconds = list("BYSECOND", 59, at % 60);
+  // Without repeats, so that the product costs at most 86,400 steps however long the lists.
+  const std::set<int> hours = list("BYHOUR", 23, at / 3600);
+  const std::set<int> minutes = list("BYMINUTE", 59, at / 60 % 60);
+  const std::set<int> seconds = list("BYSECOND", 59, at % 60);
   std::set<int> times;
   for (const int h : hours)
     for (const int m : minutes)
@@ -232,7 +266,7 @@ void RefuseParts(const TParts& parts, std::initializer_list<const char*> names,
 
 std::uint32_t IntervalOf(const TParts& parts) {
   const std::string* value = Find(parts, "INTERVAL");
-  return value ? static_cast<std::uint32_t>(IntegerIn("INTERVAL", *value, 1, 1'000'000)) : 1;
+  return value ? static_cast<std::uint32_t>(IntegerIn("INTERVAL", *value, 1, RRuleMaxInterval)) : 1;
 }
 
 void ApplyDaily(IOrbSchedule& schedule, const TParts& parts) {
@@ -253,11 +287,39 @@ int WeekPosition(int day, int weekStart) {
   return (day - weekStart + 7) % 7;
 }
 
+// The first day of the rule's week that holds `date`: the WKST day on or before it.
+std::int32_t WeekStartDate(std::int32_t date, int startDay, int weekStart) {
+  return date - WeekPosition(startDay, weekStart);
+}
+
+// The schedule's weeks are seven-day windows from its start day, the rule's begin on WKST.
+// With an INTERVAL of 2 or more the schedule starts on the WKST day of DTSTART's week, so that
+// its windows are the rule's weeks, at a time that lets its first event be DTSTART: DTSTART's
+// own time when that day is none of the chosen ones, else the day's last moment. A chosen day
+// between the week's start and DTSTART has no schedule: its events would precede DTSTART.
+TTimeStamp WeeklyStart(TScheduleWeekDays days, std::uint32_t interval, int weekStart,
+                       const TTimeStamp& start, const std::string& byDay) {
+  const int startDay = TimeStampDayOfWeek(start) - 1;
+  if (interval == 1 || weekStart == startDay) return start;
+  for (int d = 0; d < 7; ++d)
+    if (days.Contains(static_cast<TScheduleWeekDay>(d)) && WeekPosition(d, weekStart) > 0 &&
+        WeekPosition(d, weekStart) < WeekPosition(startDay, weekStart))
+      Refuse("with INTERVAL=" + std::to_string(interval) +
+             " and WKST=" + std::string(RRuleDayCodes[weekStart]) + ", BYDAY=" + byDay + " has " +
+             std::string(RRuleDayCodes[d]) + " between the week's start and DTSTART's day (" +
+             std::string(RRuleDayCodes[startDay]) +
+             "), which no schedule has: its events there would come before DTSTART");
+  const bool weekStartChosen = days.Contains(static_cast<TScheduleWeekDay>(weekStart));
+  return {weekStartChosen ? MSecsPerDay - 1 : start.Time,
+          WeekStartDate(start.Date, startDay, weekStart)};
+}
+
 void ApplyWeekly(IOrbSchedule& schedule, const TParts& parts, const TTimeStamp& start) {
   RefuseParts(parts, {"BYMONTHDAY", "BYMONTH", "BYSETPOS"}, "WEEKLY");
   const int startDay = TimeStampDayOfWeek(start) - 1;
   TScheduleWeekDays days;
-  if (const std::string* list = Find(parts, "BYDAY")) {
+  const std::string* list = Find(parts, "BYDAY");
+  if (list) {
     for (const TByDay& d : ByDayList(*list)) {
       if (d.Nth != 0) Refuse("BYDAY=" + *list + " counts days, which FREQ=WEEKLY does not");
       days.Include(static_cast<TScheduleWeekDay>(d.Day));
@@ -268,15 +330,8 @@ void ApplyWeekly(IOrbSchedule& schedule, const TParts& parts, const TTimeStamp& 
   const std::uint32_t interval = IntervalOf(parts);
   const std::string* wkst = Find(parts, "WKST");
   const int weekStart = wkst ? DayCode("WKST", *wkst) : 0;
-  // The schedule's weeks begin on its start day; the rule's on WKST. They fire alike when no
-  // chosen day comes before DTSTART's day within the rule's week.
-  for (int d = 0; d < 7 && interval > 1; ++d)
-    if (days.Contains(static_cast<TScheduleWeekDay>(d)) &&
-        WeekPosition(d, weekStart) < WeekPosition(startDay, weekStart))
-      Refuse("with INTERVAL=" + std::to_string(interval) + " the rule's weeks begin on WKST=" +
-             std::string(RRuleDayCodes[weekStart]) + ", the schedule's on its start day (" +
-             std::string(RRuleDayCodes[startDay]) + "), and " + std::string(RRuleDayCodes[d]) +
-             " lies between them; write WKST=" + std::string(RRuleDayCodes[startDay]));
+  schedule.SetStartDate(WeeklyStart(days, interval, weekStart, start,
+                                    list ? *list : std::string(RRuleDayCodes[startDay])));
   schedule.SetRecurringType(TScheduleRecurringKind::srkWeekly);
   const auto weekly = Query<IOrbWeeklySchedule>(&schedule);
   weekly->SetDaysOfWeek(days);
@@ -419,16 +474,17 @@ void ApplyYearly(IOrbSchedule& schedule, const TParts& parts, const TTimeStamp& 
   yearly->SetInterval(IntervalOf(parts));
 }
 
-void ApplyEnd(IOrbSchedule& schedule, const TParts& parts) {
+void ApplyEnd(IOrbSchedule& schedule, const TParts& parts, const TTimeZone& zone) {
   const std::string* count = Find(parts, "COUNT");
   const std::string* until = Find(parts, "UNTIL");
   if (count && until) Refuse("COUNT and UNTIL are given both, which RFC 5545 forbids");
   if (count) {
     schedule.SetEndType(TScheduleEndKind::sekTriggerCount);
-    schedule.SetEndCount(static_cast<std::uint32_t>(IntegerIn("COUNT", *count, 1, 2'147'483'647)));
+    schedule.SetEndCount(
+        static_cast<std::uint32_t>(IntegerIn("COUNT", *count, 1, static_cast<int>(RRuleMaxCount))));
   } else if (until) {
     schedule.SetEndType(TScheduleEndKind::sekDate);
-    schedule.SetEndDate(StampFromText("UNTIL", *until));
+    schedule.SetEndDate(ZonedStampFromText("UNTIL", *until, zone));
   }
 }
 
@@ -441,6 +497,7 @@ TIntfPtr<IOrbSchedule> ScheduleFromRRule(std::string_view text) {
   if (!freq) Refuse("the RRULE has no FREQ");
   TIntfPtr<IOrbSchedule> schedule = CreateSchedule();
   schedule->SetStartDate(recurrence.Start);
+  schedule->SetTimeZone(recurrence.Zone);
   const std::vector<int> times = DayTimes(parts, recurrence.Start);
   if (*freq == "DAILY") {
     ApplyDaily(*schedule, parts);
@@ -456,7 +513,7 @@ TIntfPtr<IOrbSchedule> ScheduleFromRRule(std::string_view text) {
            "BYHOUR, BYMINUTE and BYSECOND");
   }
   ApplyTimes(*schedule, times);
-  ApplyEnd(*schedule, parts);
+  ApplyEnd(*schedule, parts, recurrence.Zone);
   const TTimeStamp first = FirstEventFromStart(*schedule);
   if (first != recurrence.Start)
     Refuse("DTSTART " + RRuleStampText(recurrence.Start) +

@@ -72,7 +72,7 @@ TEventRun TRynEventCollectionItem::BeginRun() {
   // A snooze run while the snooze moment (or, with none pending, any moment) has come but the
   // planned event has not.
   bool isSnooze = CompareTimeStamps(FRunStamp, FSnoozeStamp) >= 0;
-  if (isSnooze && CompareTimeStamps(FRunStamp, FPlannedStamp) >= 0) {
+  if (isSnooze && CompareTimeStamps(FRunStamp, PlannedDue()) >= 0) {
     FSnoozeStamp = NullTimeStamp();
     isSnooze = false;
   }
@@ -148,6 +148,10 @@ std::string TRynEventCollectionItem::DefaultName(TCollection* collection) const 
 void TRynEventCollectionItem::SettleState() {
   FState = IsNullTimeStamp(NextDue()) ? ersFinished : ersScheduled;
   Replan();
+}
+
+TTimeStamp TRynEventCollectionItem::PlannedDue() const {
+  return MachineWallTime(Schedule()->TimeZone(), FPlannedStamp);
 }
 
 void TRynEventCollectionItem::Replan() {

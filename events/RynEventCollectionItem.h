@@ -61,7 +61,7 @@ class TRynEventCollectionItem : public TRynEventItemValues {
   void Assign(const TPersistent* source) override;
 
   TEventRunState State() const { return FState; }
-  TTimeStamp NextDue() const { return orb::NextDue(FPlannedStamp, FSnoozeStamp); }
+  TTimeStamp NextDue() const { return orb::NextDue(PlannedDue(), FSnoozeStamp); }
   TTimeStamp PlannedStamp() const { return FPlannedStamp; }
   TTimeStamp SnoozeStamp() const { return FSnoozeStamp; }
   TTimeStamp RunStamp() const { return FRunStamp; }
@@ -107,6 +107,9 @@ class TRynEventCollectionItem : public TRynEventItemValues {
   void SetRunState(const TTimeStamp& plannedStamp, std::int32_t triggerCount, std::int32_t dayCount,
                    const TTimeStamp& snoozeStamp, const TEventSnoozeSpan& snoozeSpan);
   void Replan();
+  // The planned event as the machine's local wall time, in which the thread and the run
+  // stamps compare: a zoned schedule's event at its own instant.
+  TTimeStamp PlannedDue() const;
 
   TEventRunState FState = TEventRunState::ersUnscheduled;
   TScheduledEventExecute FOnExecute;

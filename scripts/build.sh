@@ -10,9 +10,11 @@ shift
 read -r -a extra <<<"${ORB_CMAKE_ARGS:-}"
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
+# A configured folder is configured again only for new options: the build itself reruns
+# cmake when a CMakeLists.txt changed.
 if [ ! -f "$dir/CMakeCache.txt" ]; then
   cmake -S . -B "$dir" "${generator[@]}" "$@" "${extra[@]}" >/dev/null
-else
+elif [ $# -gt 0 ] || [ ${#extra[@]} -gt 0 ]; then
   cmake -S . -B "$dir" "$@" "${extra[@]}" >/dev/null
 fi
 targets=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the benchmarks need, and only those
-# that are missing. Runs apt-get as root, or through sudo.
+# Installs the Debian packages the build, the tests and the benchmarks need (systemd, faketime
+# and python3-croniter are the tests' peers for calendar events and cron lines), and only
+# those that are missing. Runs apt-get as root, or through sudo.
 set -euo pipefail
 
 packages=(
@@ -9,11 +10,15 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libqt6opengl6-dev
   libical-dev libhowardhinnant-date-dev tzdata
+  systemd faketime python3-croniter
 )
 
+# One dpkg-query for all of them: the installed ones print "name install ok installed".
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null |
+  awk '$2 == "install" && $3 == "ok" && $4 == "installed" { print $1 }' || true)
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  [[ $'\n'"$installed"$'\n' == *$'\n'"$p"$'\n'* ]] || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 

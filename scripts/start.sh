@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the test application (and only what it needs) and starts it.
-# JOBS limits the parallel build jobs (default: all cores).
+# Installs what is missing, builds the test application and orbsched (and only what they
+# need) and starts the application. JOBS limits the parallel build jobs (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -9,5 +9,5 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   echo "No display available: try the schedule from the terminal with build/cli/orbsched --help"
   exit 0
 fi
-TARGETS=orbtestapp scripts/build.sh build
+TARGETS="orbtestapp orbsched" scripts/build.sh build
 exec build/app/orbtestapp

@@ -279,9 +279,11 @@ void TReader::EnterNesting() {
 void TReader::ReadCollection(TCollection& collection) {
   if (NextValue() != TValueType::vaCollection)
     Fail(std::string("Collection expected but ") + ValueName(NextValue()) + " found");
-  // Items made by this read stay alive until the read ends (references to them are resolved
-  // then), so a collection is read at most once.
-  if (!FCollectionsRead.insert(&collection).second) Fail("The collection appears twice");
+  // Items made by a root component's read stay alive until that read ends (references to
+  // them are resolved then), so a collection is read at most once in it. Outside such a read
+  // nothing is resolved later, and a reader may read collection after collection into the
+  // same place without keeping any of them.
+  if (FRoot && !FCollectionsRead.insert(&collection).second) Fail("The collection appears twice");
   FDriver.ReadValue();
   EnterNesting();
   const std::string propName = FPropName;

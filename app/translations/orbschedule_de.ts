@@ -1055,12 +1055,36 @@
         <translation>Ein Datum oder eine Uhrzeit hat keinen Wert (NULL)</translation>
     </message>
     <message>
-        <source>Counting missed events: %u</source>
-        <translation>Verpasste Ereignisse werden gezählt: %u</translation>
-    </message>
-    <message>
         <source>(%zu earlier lines dropped)</source>
         <translation>(%zu frühere Zeilen verworfen)</translation>
+    </message>
+    <message>
+        <source>Counting missed events since %s: %u</source>
+        <translation>Verpasste Ereignisse seit %s werden gezählt: %u</translation>
+    </message>
+    <message>
+        <source>Stopped after counting %u missed events</source>
+        <translation>Angehalten nach %u gezählten verpassten Ereignissen</translation>
+    </message>
+    <message>
+        <source>No event after now: the one-shot was at %s</source>
+        <translation>Kein Ereignis nach jetzt: das einmalige Ereignis war am %s</translation>
+    </message>
+    <message>
+        <source>No event after now: the missed events used up the event count of %u</source>
+        <translation>Kein Ereignis nach jetzt: die verpassten Ereignisse haben die Ereignisanzahl von %u aufgebraucht</translation>
+    </message>
+    <message>
+        <source>No event after now: the missed events used up the day count of %u</source>
+        <translation>Kein Ereignis nach jetzt: die verpassten Ereignisse haben die Tagesanzahl von %u aufgebraucht</translation>
+    </message>
+    <message>
+        <source>No event after now: the schedule ended at %s</source>
+        <translation>Kein Ereignis nach jetzt: der Zeitplan endete am %s</translation>
+    </message>
+    <message>
+        <source>The run found no event</source>
+        <translation>Der Lauf fand kein Ereignis</translation>
     </message>
 </context>
 </TS>

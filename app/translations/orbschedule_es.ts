@@ -1055,12 +1055,36 @@
         <translation>Una fecha u hora no tiene valor (NULL)</translation>
     </message>
     <message>
-        <source>Counting missed events: %u</source>
-        <translation>Contando eventos perdidos: %u</translation>
-    </message>
-    <message>
         <source>(%zu earlier lines dropped)</source>
         <translation>(%zu líneas anteriores descartadas)</translation>
+    </message>
+    <message>
+        <source>Counting missed events since %s: %u</source>
+        <translation>Contando eventos perdidos desde %s: %u</translation>
+    </message>
+    <message>
+        <source>Stopped after counting %u missed events</source>
+        <translation>Detenido tras contar %u eventos perdidos</translation>
+    </message>
+    <message>
+        <source>No event after now: the one-shot was at %s</source>
+        <translation>Ningún evento después de ahora: el evento único fue el %s</translation>
+    </message>
+    <message>
+        <source>No event after now: the missed events used up the event count of %u</source>
+        <translation>Ningún evento después de ahora: los eventos perdidos agotaron el número de eventos de %u</translation>
+    </message>
+    <message>
+        <source>No event after now: the missed events used up the day count of %u</source>
+        <translation>Ningún evento después de ahora: los eventos perdidos agotaron el número de días de %u</translation>
+    </message>
+    <message>
+        <source>No event after now: the schedule ended at %s</source>
+        <translation>Ningún evento después de ahora: la programación terminó el %s</translation>
+    </message>
+    <message>
+        <source>The run found no event</source>
+        <translation>La ejecución no encontró ningún evento</translation>
     </message>
 </context>
 </TS>

@@ -1055,12 +1055,36 @@
         <translation>Une date ou une heure n&apos;a pas de valeur (NULL)</translation>
     </message>
     <message>
-        <source>Counting missed events: %u</source>
-        <translation>Comptage des événements manqués : %u</translation>
-    </message>
-    <message>
         <source>(%zu earlier lines dropped)</source>
         <translation>(%zu lignes précédentes supprimées)</translation>
+    </message>
+    <message>
+        <source>Counting missed events since %s: %u</source>
+        <translation>Décompte des événements manqués depuis %s : %u</translation>
+    </message>
+    <message>
+        <source>Stopped after counting %u missed events</source>
+        <translation>Arrêté après le décompte de %u événements manqués</translation>
+    </message>
+    <message>
+        <source>No event after now: the one-shot was at %s</source>
+        <translation>Aucun événement après maintenant : l'événement unique était le %s</translation>
+    </message>
+    <message>
+        <source>No event after now: the missed events used up the event count of %u</source>
+        <translation>Aucun événement après maintenant : les événements manqués ont épuisé le nombre d'événements de %u</translation>
+    </message>
+    <message>
+        <source>No event after now: the missed events used up the day count of %u</source>
+        <translation>Aucun événement après maintenant : les événements manqués ont épuisé le nombre de jours de %u</translation>
+    </message>
+    <message>
+        <source>No event after now: the schedule ended at %s</source>
+        <translation>Aucun événement après maintenant : la planification s'est terminée le %s</translation>
+    </message>
+    <message>
+        <source>The run found no event</source>
+        <translation>L'exécution n'a trouvé aucun événement</translation>
     </message>
 </context>
 </TS>

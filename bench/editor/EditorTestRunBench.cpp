@@ -7,10 +7,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "editor/RynLogView.h"
 #include "editor/RynScheduleEditorForm.h"
 #include "toolkit/qt/OrbApplication.h"
 
@@ -48,18 +48,18 @@ void BM_TestRunMillisecondGrid(benchmark::State& state) {
   EnterMillisecondGrid(dialog);
   QCoreApplication::processEvents();
   auto* run = Control<QPushButton>(dialog, "btnTest");
-  auto* memo = Control<QPlainTextEdit>(dialog, "mmLog");
+  auto* log = Control<TRynLogView>(dialog, "mmLog");
   double bytesPerLine = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    memo->clear();
     const std::size_t before = HeapInUse();
     state.ResumeTiming();
     run->click();
     state.PauseTiming();
-    bytesPerLine = static_cast<double>(HeapInUse() - before) / EventCount;
-    // The memo keeps the newest lines and a note of the dropped ones.
-    if (dialog.TestLogLineCount() != EventCount || memo->blockCount() > TRynTestLog::MaxLines + 1) {
+    bytesPerLine = (static_cast<double>(HeapInUse()) - static_cast<double>(before)) / EventCount;
+    // The log keeps the newest lines and a note of the dropped ones.
+    const auto rows = static_cast<std::size_t>(log->model()->rowCount());
+    if (dialog.TestLogLineCount() != EventCount || rows > TRynTestLog::MaxLines + 1) {
       state.SkipWithError("the run did not log every event");
     }
     state.ResumeTiming();

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
   }
   RegisterEngineBenchmarks();
   RegisterCatchUpBenchmarks();
+  RegisterValueBenchmarks();
 #ifdef ORB_BENCH_LIBICAL
   RegisterLibicalBenchmarks();
 #endif

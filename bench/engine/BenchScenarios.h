@@ -49,4 +49,8 @@ inline constexpr const char* CatchUpCountedPrefix = "CatchUp/Counted/";
 inline constexpr const char* CatchUpWalkedPrefix = "CatchUp/Walked/";
 void RegisterCatchUpBenchmarks();
 
+// The scenarios' events read from the range of the schedule value, "Value/<scenario name>".
+inline constexpr const char* ValuePrefix = "Value/";
+void RegisterValueBenchmarks();
+
 }  // namespace orb

@@ -17,6 +17,7 @@ constexpr double EventTargetNs = 60;
 constexpr double MinimumRatio = 100;
 constexpr double CatchUpTargetNs = 10'000;
 constexpr double CenturyTargetNs = 1'000;
+constexpr double ValueOverheadLimit = 1.05;
 
 double CounterOr(const benchmark::UserCounters& counters, const char* name, double none) {
   const auto it = counters.find(name);
@@ -90,7 +91,8 @@ bool TSideBySideReporter::PrintTable(std::ostream& out) const {
                   Figure(catchUp.AllocsPerEvent, "%.0f").c_str(), ok ? "met" : "MISSED");
     out << line;
   }
-  return PrintCatchUpTable(out) && met;
+  const bool catchUpMet = PrintCatchUpTable(out);
+  return PrintValueTable(out) && catchUpMet && met;
 }
 
 bool TSideBySideReporter::PrintCatchUpTable(std::ostream& out) const {
@@ -118,6 +120,36 @@ bool TSideBySideReporter::PrintCatchUpTable(std::ostream& out) const {
                   Figure(walked / 1e6, "%.2f").c_str(),
                   Figure(walked > 0 ? walked / counted.NsPerCall : -1, "%.0fx").c_str(),
                   century ? (ok ? "met" : "MISSED") : "");
+    out << line;
+  }
+  return met;
+}
+
+bool TSideBySideReporter::PrintValueTable(std::ostream& out) const {
+  bool met = true;
+  bool header = false;
+  char line[200];
+  for (const TBenchScenario& s : BenchScenarios) {
+    const auto value = FFigures.find(std::string(ValuePrefix) + s.Name);
+    const auto engine = FFigures.find(std::string("Engine/") + s.Name);
+    if (value == FFigures.end() || engine == FFigures.end()) continue;
+    if (!header) {
+      out << "\nThe schedule value's range beside the engine (CPU time per event, the range "
+             "started\nonce per pass; target: at most 5 % over the engine)\n\n";
+      std::snprintf(line, sizeof line, "%-26s %12s %12s %10s  %s\n", "scenario", "engine ns/ev",
+                    "value ns/ev", "overhead", "targets");
+      out << line;
+      header = true;
+    }
+    const double ratio = value->second.NsPerEvent / engine->second.NsPerEvent;
+    const bool ok = ratio <= ValueOverheadLimit;
+    met = met && ok;
+    char overhead[32];
+    std::snprintf(overhead, sizeof overhead, "%+.1f %%", (ratio - 1) * 100);
+    std::snprintf(line, sizeof line, "%-26s %12s %12s %10s  %s\n", s.Name,
+                  Figure(engine->second.NsPerEvent, "%.2f").c_str(),
+                  Figure(value->second.NsPerEvent, "%.2f").c_str(), overhead,
+                  ok ? "met" : "MISSED");
     out << line;
   }
   return met;

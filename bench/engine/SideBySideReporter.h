@@ -1,6 +1,7 @@
 // The console report of the benchmark library, followed by one table that sets the engine's
 // time per event beside libical's for every scenario, with the ratio and the targets, and one
-// table of the catch-ups, counted beside walked.
+// table of the catch-ups, counted beside walked, and one of the schedule value beside the
+// engine.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -20,6 +21,9 @@ class TSideBySideReporter : public benchmark::ConsoleReporter {
  private:
   // The catch-up cases that were run: counted beside walked; false when a target was missed.
   bool PrintCatchUpTable(std::ostream& out) const;
+  // The scenarios read through the schedule value beside the engine; false when the value
+  // layer costs more than its target.
+  bool PrintValueTable(std::ostream& out) const;
 
  private:
   struct TFigures {

@@ -245,6 +245,50 @@ TEST(OrbschedFile, ReadingAFormMakesNoScheduleThread) {
   EXPECT_EQ(CurrentScheduleThread(), nullptr);
 }
 
+// A form of little but structure, with the item at its end: `count` empty collections, or
+// `count` child objects with nothing in them.
+std::string StructureForm(const char* shape, int count) {
+  std::string text = "object Form1: TForm1\n";
+  for (int i = 0; i < count; ++i) {
+    text += std::string_view(shape) == "collections" ? Format("  c%d = <>\n", i)
+                                                     : Format("  object o%d: TPanel\n  end\n", i);
+  }
+  return text + "  object Last: TPanel\n" + Coll("coll", {Item("last", 5)}) + "  end\nend\n";
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool MemoryCanBeLimited = false;  // the sanitizer reserves terabytes of addresses
+#elif defined(__has_feature)
+constexpr bool MemoryCanBeLimited = !__has_feature(address_sanitizer);
+#else
+constexpr bool MemoryCanBeLimited = true;
+#endif
+
+// Collections and objects that hold no item are not kept while the form is read: a form of
+// them reads within a few times its size (it took some 30 times that).
+TEST(OrbschedFile, StructureTakesLittleMoreMemoryThanItsText) {
+  if (!MemoryCanBeLimited) GTEST_SKIP() << "no memory limit under AddressSanitizer";
+  for (const char* shape : {"collections", "objects"}) {
+    const TTempFile file(StructureForm(shape, 1'000'000));
+    const TProcessResult result = RunOrbschedWithMemoryLimit(
+        {"run", "--file", file.Path(), "--from-start", "--item", "last"}, 120u << 20);
+    EXPECT_EQ(result.ExitCode, 0) << shape << ": " << result.Err;
+    EXPECT_EQ(result.Out, Line(5) + "\n") << shape;
+  }
+}
+
+// Running out of memory is a refusal that says so, with the status of a refused file.
+TEST(OrbschedFile, AFormTooLargeForTheMemoryIsRefused) {
+  if (!MemoryCanBeLimited) GTEST_SKIP() << "no memory limit under AddressSanitizer";
+  const TTempFile file("object Form1: TForm1\n  Caption = '" + std::string(60u << 20, 'x') + "'\n" +
+                       Coll("coll", {Item("last", 5)}) + "end\n");
+  const TProcessResult result =
+      RunOrbschedWithMemoryLimit({"run", "--file", file.Path()}, 150u << 20);
+  EXPECT_EQ(result.ExitCode, 2) << result.Err;
+  EXPECT_EQ(result.Out, "");
+  EXPECT_EQ(result.Err, "orbsched: " + file.Path() + ": too large for the memory at hand\n");
+}
+
 struct TUnreadableRow {
   std::string Path;
   std::string Reason;  // after "orbsched: PATH: "; empty: any one-line reason

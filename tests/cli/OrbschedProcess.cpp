@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -221,6 +222,33 @@ TProcessResult RunOrbschedIntoStalledPipe(const std::vector<std::string>& args, 
   ::close(ends[0]);
   ::close(errFd);
   result.Err = ReadFileAt(errPath);
+  ::unlink(errPath.c_str());
+  return result;
+}
+
+TProcessResult RunOrbschedWithMemoryLimit(const std::vector<std::string>& args, std::size_t bytes) {
+  std::string outPath, errPath;
+  const int outFd = MakeTempFile(outPath);
+  const int errFd = MakeTempFile(errPath);
+  std::vector<std::string> argv = ArgumentsOf(args);
+  std::vector<char*> pointers = PointersTo(argv);
+  const pid_t pid = ::fork();
+  if (pid < 0) Fail("fork");
+  if (pid == 0) {  // only what is safe after fork in a threaded program
+    const rlimit limit{bytes, bytes};
+    const int in = ::open("/dev/null", O_RDONLY);
+    if (in < 0 || ::dup2(in, 0) < 0 || ::dup2(outFd, 1) < 0 || ::dup2(errFd, 2) < 0) ::_exit(127);
+    ::setrlimit(RLIMIT_AS, &limit);
+    ::execve(pointers[0], pointers.data(), environ);
+    ::_exit(127);
+  }
+  TProcessResult result;
+  result.ExitCode = WaitOrKill(pid, 60);
+  ::close(outFd);
+  ::close(errFd);
+  result.Out = ReadFileAt(outPath);
+  result.Err = ReadFileAt(errPath);
+  ::unlink(outPath.c_str());
   ::unlink(errPath.c_str());
   return result;
 }

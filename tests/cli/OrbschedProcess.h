@@ -38,6 +38,9 @@ TProcessResult RunOrbschedUntilSignal(const std::vector<std::string>& args, int 
 TProcessResult RunOrbschedIntoStalledPipe(const std::vector<std::string>& args, int signal,
                                           int afterMilliseconds, bool signalFirst = false);
 
+// Runs orbsched with its address space limited to `bytes` (RLIMIT_AS); killed after 60 s.
+TProcessResult RunOrbschedWithMemoryLimit(const std::vector<std::string>& args, std::size_t bytes);
+
 // The same with stderr on a terminal (a pseudo-terminal whose output lands in Err).
 TProcessResult RunOrbschedUntilSignalWithTerminal(const std::vector<std::string>& args, int signal,
                                                   int afterMilliseconds);

@@ -196,6 +196,30 @@ TEST(OrbschedRRule, ARuleIsAScheduleSourceForEveryCommand) {
   ExpectOutputs(rows);
 }
 
+// DTSTART's TZID is the schedule's zone, and a zoned rule's UNTIL is in UTC (RFC 5545); a
+// DTSTART in UTC is a schedule in the zone UTC.
+TEST(OrbschedRRule, TheZoneTravelsAsTzid) {
+  const std::string berlin =
+      "DTSTART;TZID=Europe/Berlin:20240330T090000\nRRULE:FREQ=DAILY;UNTIL=20240402T070000Z";
+  const TCommandRow rows[] = {
+      {"export",
+       {"rrule", "StartDate=2024-03-30T09:00", "RecurringType=srkDaily", "Daily_EveryWeekDay=False",
+        "Freq_StartTime=09:00", "Freq_Interval=0", "EndType=sekDate", "EndDate=2024-04-02T09:00",
+        "TimeZone=Europe/Berlin"},
+       berlin + "\n"},
+      {"import, the UTC end as the zone's wall time",
+       {"run", "--from-start", "--format=iso", "--rrule", berlin},
+       "2024-03-30T09:00:00.000+01:00\n2024-03-31T09:00:00.000+02:00\n"
+       "2024-04-01T09:00:00.000+02:00\n2024-04-02T09:00:00.000+02:00\n"},
+      {"and back", {"rrule", "--rrule", berlin}, berlin + "\n"},
+      {"a UTC start",
+       {"run", "--from-start", "--format=iso", "--rrule",
+        "DTSTART:20240101T090000Z RRULE:FREQ=DAILY;COUNT=2"},
+       "2024-01-01T09:00:00.000+00:00\n2024-01-02T09:00:00.000+00:00\n"},
+  };
+  ExpectOutputs(rows);
+}
+
 TEST(OrbschedRRule, RefusesTheRulesThatDoNotMap) {
   const auto rrule = [](const std::string& text) {
     return std::vector<std::string>{"describe", "--rrule", text};
@@ -217,19 +241,32 @@ TEST(OrbschedRRule, RefusesTheRulesThatDoNotMap) {
       {"times not evenly spaced", rrule("DTSTART:20240101T090000 RRULE:FREQ=DAILY;BYHOUR=9,10,12"),
        "orbsched: --rrule: BYHOUR, BYMINUTE and BYSECOND give times that are not evenly spaced "
        "(10:00 to 12:00), as the times of a schedule's day are"},
-      {"weeks that begin before DTSTART's day",
-       rrule("DTSTART:20240103T090000 RRULE:FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE"),
-       "orbsched: --rrule: with INTERVAL=2 the rule's weeks begin on WKST=MO, the schedule's on "
-       "its start day (WE), and MO lies between them; write WKST=WE"},
+      {"a chosen day between the week's start and DTSTART's day",
+       rrule("DTSTART:20240103T090000 RRULE:FREQ=WEEKLY;INTERVAL=2;WKST=SU;BYDAY=MO,WE"),
+       "orbsched: --rrule: with INTERVAL=2 and WKST=SU, BYDAY=MO,WE has MO between the week's "
+       "start and DTSTART's day (WE), which no schedule has: its events there would come "
+       "before DTSTART"},
       {"DTSTART that is no event", rrule("DTSTART:20240102T090000 RRULE:FREQ=WEEKLY;BYDAY=MO"),
        "orbsched: --rrule: DTSTART 20240102T090000 is not an event of the rule (its first is "
        "20240108T090000); RFC 5545 leaves such a recurrence set undefined"},
-      {"a UTC time", rrule("DTSTART:20240101T090000Z RRULE:FREQ=DAILY"),
-       "orbsched: --rrule: DTSTART 20240101T090000Z is a UTC time; the schedule's times are "
+      {"a UTC end with a floating start",
+       rrule("DTSTART:20240101T090000 RRULE:FREQ=DAILY;UNTIL=20240105T090000Z"),
+       "orbsched: --rrule: UNTIL 20240105T090000Z is a UTC time; the schedule's times are "
        "local (write it without Z)"},
-      {"a time zone", rrule("DTSTART;TZID=Europe/Berlin:20240101T090000 RRULE:FREQ=DAILY"),
-       "orbsched: --rrule: DTSTART with parameters (DTSTART;TZID=Europe/Berlin) does not map; "
-       "the schedule's times are local, without a time zone"},
+      {"a zone the tz database lacks",
+       rrule("DTSTART;TZID=Europe/Atlantis:20240101T090000 RRULE:FREQ=DAILY"),
+       "orbsched: --rrule: DTSTART: TZID=Europe/Atlantis is no time zone of the tz database"},
+      {"a zone and a UTC time",
+       rrule("DTSTART;TZID=Europe/Berlin:20240101T090000Z RRULE:FREQ=DAILY"),
+       "orbsched: --rrule: DTSTART;TZID=Europe/Berlin:20240101T090000Z is a UTC time with a zone; "
+       "write it without Z"},
+      {"another parameter", rrule("DTSTART;VALUE=DATE:20240101 RRULE:FREQ=DAILY"),
+       "orbsched: --rrule: DTSTART with parameters (DTSTART;VALUE=DATE) does not map; only TZID "
+       "does"},
+      {"a parameter beside the zone",
+       rrule("DTSTART;TZID=Europe/Berlin;X-A=1:20240101T090000 RRULE:FREQ=DAILY"),
+       "orbsched: --rrule: DTSTART with parameters (DTSTART;TZID=Europe/Berlin;X-A=1) does not "
+       "map; only TZID does"},
       {"an impossible date", rrule("DTSTART:20230229T090000 RRULE:FREQ=DAILY"),
        "orbsched: --rrule: DTSTART 20230229T090000 is no date of the calendar"},
       {"no RRULE", rrule("DTSTART:20240101T090000"),

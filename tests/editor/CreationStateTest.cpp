@@ -18,12 +18,14 @@ class TCreationStateTest : public QObject {
   void init() { F.Create(); }
   void cleanup() { F.Destroy(); }
 
-  void formHasItsFixedClientArea() {
+  // The dialog opens at the smallest size that fits its contents, at least the described
+  // client area, and may be made larger.
+  void formOpensAtItsSmallestSizeAndMayGrow() {
     QCOMPARE(F.Dialog().windowTitle(), QStringLiteral("Schedule Editor"));
     const QSize size = F.Dialog().size();
     QVERIFY(size.width() >= 823 && size.height() >= 491);
     QCOMPARE(F.Dialog().minimumSize(), size);
-    QCOMPARE(F.Dialog().maximumSize(), size);
+    QVERIFY(F.Dialog().maximumWidth() > size.width() && F.Dialog().maximumHeight() > size.height());
   }
 
   // The first showing centres the dialog on its screen; every later one puts it back where

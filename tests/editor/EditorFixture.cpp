@@ -1,8 +1,8 @@
 #include "EditorFixture.h"
 
+#include <QAbstractItemView>
 #include <QEventLoop>
 #include <QLocale>
-#include <QPlainTextEdit>
 #include <QTimer>
 
 #include "EditorTestApplication.h"
@@ -52,8 +52,11 @@ QStringList TEditorFixture::TakeErrors() {
 }
 
 QStringList TEditorFixture::LogLines() const {
-  const QString text = Get<QPlainTextEdit>("mmLog")->toPlainText();
-  return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+  const QAbstractItemModel* rows = Get<QAbstractItemView>("mmLog")->model();
+  QStringList lines;
+  for (int row = 0; row < rows->rowCount(); ++row)
+    lines.append(rows->index(row, 0).data().toString());
+  return lines;
 }
 
 }  // namespace orb

@@ -2,7 +2,7 @@
 // the same button, pressed while the run pumps events, stops it.
 #include <QCheckBox>
 #include <QFontInfo>
-#include <QPlainTextEdit>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -10,6 +10,7 @@
 
 #include "EditorFixture.h"
 #include "EditorTests.h"
+#include "editor/RynLogView.h"
 #include "toolkit/SysUtils.h"
 
 namespace orb {
@@ -22,6 +23,25 @@ QString Line(int count, int day) {
 }
 
 }  // namespace
+
+// The texts a label showed on the screen, in the order they were painted.
+class TPaintedTexts : public QObject {
+ public:
+  explicit TPaintedTexts(QLabel* label) : FLabel(label) { label->installEventFilter(this); }
+  QStringList Texts;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == FLabel && event->type() == QEvent::Paint &&
+        (Texts.isEmpty() || Texts.back() != FLabel->text())) {
+      Texts.append(FLabel->text());
+    }
+    return false;
+  }
+
+ private:
+  QLabel* FLabel;
+};
 
 class TTestRunTest : public QObject {
   Q_OBJECT
@@ -185,40 +205,143 @@ class TTestRunTest : public QObject {
     RandomForAYear();
     QString shown;
     QTimer::singleShot(50, &F.Dialog(), [&] {
-      shown = F.Get<QPlainTextEdit>("mmLog")->placeholderText();
+      shown = F.Dialog().TestLogStatus();
       closeTheWindow ? void(F.Dialog().close()) : Run()->click();
     });
     Run()->click();
     VerifyIdle();
-    QVERIFY2(shown.startsWith(QStringLiteral("Counting missed events: ")), qPrintable(shown));
+    QVERIFY2(shown.startsWith(QStringLiteral("Counting missed events since ")), qPrintable(shown));
     QVERIFY(F.LogLines().isEmpty());
-    QVERIFY(F.Get<QPlainTextEdit>("mmLog")->placeholderText().isEmpty());
+    QVERIFY2(F.Dialog().TestLogStatus().startsWith(QStringLiteral("Stopped after counting ")),
+             qPrintable(F.Dialog().TestLogStatus()));
+  }
+
+  // While missed events are counted, the count is seen rising on the screen, with the start
+  // it counts from.
+  void theCountOfMissedEventsIsSeenRising() {
+    RandomForAYear();
+    TPaintedTexts painted(F.Get<QLabel>("lblLogStatus"));
+    const QString counting =
+        QStringLiteral("Counting missed events since 04-03-2023@00:00:00.000: ");
+    std::function<void()> watch = [&] {
+      const qsizetype shown =
+          std::count_if(painted.Texts.begin(), painted.Texts.end(),
+                        [&](const QString& t) { return t.startsWith(counting); });
+      if (shown >= 3 || !F.Dialog().TestRunning()) {
+        Run()->click();
+      } else {
+        QTimer::singleShot(10, &F.Dialog(), watch);
+      }
+    };
+    QTimer::singleShot(10, &F.Dialog(), watch);
+    QTimer::singleShot(5000, &F.Dialog(), [&] {
+      if (F.Dialog().TestRunning()) Run()->click();
+    });
+    Run()->click();
+    VerifyIdle();
+    QStringList counts;
+    for (const QString& text : painted.Texts) {
+      if (text.startsWith(counting)) counts.append(text.mid(counting.size()));
+    }
+    QVERIFY2(counts.size() >= 3, qPrintable(painted.Texts.join(QLatin1Char('|'))));
+    for (qsizetype i = 1; i < counts.size(); ++i)
+      QVERIFY(counts[i].toUInt() > counts[i - 1].toUInt());
+  }
+
+  // A run that logs nothing says why under the log.
+  void anEmptyRunSaysWhy_data() {
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("one-shot in the past")
+        << "one-shot"
+        << "No event after now: the one-shot was at 04-03-2024@10:00:00.000";
+    QTest::newRow("count used up by missed events")
+        << "count"
+        << "No event after now: the missed events used up the event count of 2000";
+    QTest::newRow("day count used up by missed events")
+        << "days"
+        << "No event after now: the missed events used up the day count of 2";
+    QTest::newRow("ended before now")
+        << "ended"
+        << "No event after now: the schedule ended at 02-03-2024@23:59:59.000";
+    QTest::newRow("a day that never comes") << "never"
+                                            << "The run found no event";
+  }
+  void anEmptyRunSaysWhy() {
+    QFETCH(QString, setting);
+    QFETCH(QString, said);
+    F.SetDate("dtpStartDate", 2024, 3, 1);
+    F.SetTime("dtpStartTime", 0, 0);
+    if (setting == QLatin1String("one-shot")) {
+      F.SetDate("dtpStartDate", 2024, 3, 4);
+      F.SetTime("dtpStartTime", 10, 0);
+    } else {
+      F.Radio("rbDaily")->setChecked(true);
+      F.Radio("rbDailyInterval")->setChecked(true);
+      F.Radio("rbFreqInterval")->setChecked(true);
+      F.Edit("edFreqInterval")->setText(QStringLiteral("1"));
+      F.Combo("cbFreqIntervalUnit")->setCurrentIndex(0);
+    }
+    if (setting == QLatin1String("count")) {
+      F.Radio("rbTriggerCount")->setChecked(true);
+      F.Edit("edEventCount")->setText(QStringLiteral("2000"));
+    } else if (setting == QLatin1String("days")) {
+      F.Radio("rbFreqOneshot")->setChecked(true);
+      F.Radio("rbDayCount")->setChecked(true);
+      F.Edit("edDayCount")->setText(QStringLiteral("2"));
+    } else if (setting == QLatin1String("ended")) {
+      F.Radio("rbFreqOneshot")->setChecked(true);
+      F.Radio("rbDate")->setChecked(true);
+      F.SetDate("dtpEndDate", 2024, 3, 2);
+      F.SetTime("dtpEndTime", 23, 59, 59);
+    } else if (setting == QLatin1String("never")) {
+      F.Radio("rbFreqOneshot")->setChecked(true);
+      F.Radio("rbDate")->setChecked(true);
+      F.SetDate("dtpEndDate", 2024, 3, 9);
+      F.Get<QCheckBox>("cxStartToday")->setChecked(false);
+      F.SetDate("dtpStartDate", 2024, 3, 10);
+    }
+    TEditorFixture::WaitIdle();
+    Run()->click();
+    VerifyIdle();
+    QVERIFY(TEditorFixture::TakeErrors().isEmpty());
+    QVERIFY(F.LogLines().isEmpty());
+    QCOMPARE(F.Dialog().TestLogStatus(), said);
+    // The next run with lines says nothing beside them.
+    F.Get<QCheckBox>("cxStartToday")->setChecked(false);
+    F.SetDate("dtpStartDate", 2024, 3, 1);
+    F.Radio("rbTriggerCount")->setChecked(true);
+    F.Edit("edEventCount")->setText(QStringLiteral("3"));
+    Run()->click();
+    QVERIFY(!F.LogLines().isEmpty());
+    QCOMPARE(F.Dialog().TestLogStatus(), QString());
   }
 
   // The log keeps the newest lines, dropping the oldest ones a batch at a time once it would
   // hold more than its maximum; its first line then says how many were dropped. The count of
   // lines includes them.
   void theLogKeepsTheNewestLines() {
-    auto* memo = F.Get<QPlainTextEdit>("mmLog");
-    TRynTestLog log(memo);
+    TRynTestLog log(F.Get<TRynLogView>("mmLog"), F.Get<QLabel>("lblLogStatus"));
+    constexpr int MaxLines = static_cast<int>(TRynTestLog::MaxLines);
     for (int round = 0; round < 2; ++round) {
-      for (int i = 1; i <= TRynTestLog::MaxLines / 2 + 3; ++i) {
-        log.Append(std::to_string(round * (TRynTestLog::MaxLines / 2 + 3) + i));
+      for (int i = 1; i <= MaxLines / 2 + 3; ++i) {
+        log.Append(std::to_string(round * (MaxLines / 2 + 3) + i));
       }
       log.Flush();
     }
-    const int dropped = TRynTestLog::DropLines;
+    const int dropped = static_cast<int>(TRynTestLog::DropLines);
     const QStringList lines = F.LogLines();
-    QCOMPARE(lines.size(), TRynTestLog::MaxLines + 6 - dropped + 1);
+    QCOMPARE(lines.size(), MaxLines + 6 - dropped + 1);
     QCOMPARE(lines.front(), QStringLiteral("(%1 earlier lines dropped)").arg(dropped));
     QCOMPARE(lines[1], QString::number(dropped + 1));
-    QCOMPARE(lines.back(), QString::number(TRynTestLog::MaxLines + 6));
-    QCOMPARE(log.LineCount(), static_cast<std::size_t>(TRynTestLog::MaxLines + 6));
+    QCOMPARE(lines.back(), QString::number(MaxLines + 6));
+    QCOMPARE(log.LineCount(), static_cast<std::size_t>(MaxLines + 6));
     // Dropped again, the note counts all dropped lines.
-    for (int i = 1; i <= dropped; ++i) log.Append(std::to_string(TRynTestLog::MaxLines + 6 + i));
+    for (int i = 1; i <= dropped; ++i) log.Append(std::to_string(MaxLines + 6 + i));
     log.Flush();
     QCOMPARE(F.LogLines().front(), QStringLiteral("(%1 earlier lines dropped)").arg(2 * dropped));
-    QCOMPARE(F.LogLines().size(), TRynTestLog::MaxLines + 6 - dropped + 1);
+    QCOMPARE(F.LogLines().size(), MaxLines + 6 - dropped + 1);
+    QCOMPARE(F.LogLines().back(), QString::number(MaxLines + 6 + dropped));
   }
 
   // Changing the options while the run pumps events shows, hides, enables and disables the
@@ -261,7 +384,7 @@ class TTestRunTest : public QObject {
     F.Edit("edEventCount")->setText(QStringLiteral("300"));
     F.Get<QCheckBox>("cxStartToday")->setChecked(false);
     Run()->click();
-    auto* log = F.Get<QPlainTextEdit>("mmLog");
+    auto* log = F.Get<TRynLogView>("mmLog");
     QCOMPARE(F.LogLines().size(), 300);
     const QFontInfo shown(log->font());
     QVERIFY(shown.fixedPitch());
@@ -272,8 +395,42 @@ class TTestRunTest : public QObject {
     const QScrollBar* bar = log->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
     QCOMPARE(bar->value(), bar->maximum());
-    const QString longest = F.LogLines().back();
-    QVERIFY(log->fontMetrics().horizontalAdvance(longest) <= log->viewport()->width());
+  }
+
+  // A line of the largest counts is shown whole, with no scroll bar to reach its end, at every
+  // font size; a larger dialog gives the log the room.
+  void linesShowWholeAtAnyCount_data() {
+    QTest::addColumn<int>("points");
+    QTest::newRow("8 pt") << 8;
+    QTest::newRow("11 pt") << 11;
+    QTest::newRow("14 pt") << 14;
+  }
+  void linesShowWholeAtAnyCount() {
+    QFETCH(int, points);
+    QFont font = F.Dialog().font();
+    font.setPointSize(points);
+    F.Dialog().setFont(font);
+    F.Dialog().hide();
+    F.Dialog().show();
+    TEditorFixture::WaitIdle();
+    auto* log = F.Get<TRynLogView>("mmLog");
+    TRynTestLog shown(log, F.Get<QLabel>("lblLogStatus"));
+    const std::string widest = "4294967295 (4294967295): 21-12-2026@18:42:09.123";
+    shown.Append(widest);
+    shown.Flush();
+    QCoreApplication::processEvents();
+    const QRect row = log->visualRect(log->model()->index(0, 0));
+    const int margin = log->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, log) + 1;
+    const int needed = log->fontMetrics().horizontalAdvance(QString::fromStdString(widest));
+    QVERIFY2(needed + 2 * margin <= row.width(),
+             qPrintable(QStringLiteral("%1 + margins > %2").arg(needed).arg(row.width())));
+    QVERIFY(log->viewport()->width() >= row.width());
+    QCOMPARE(log->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    const QSize before = log->size();
+    F.Dialog().resize(F.Dialog().size() + QSize(200, 150));
+    QCoreApplication::processEvents();
+    QVERIFY(log->width() > before.width());
+    QVERIFY(log->height() > before.height());
   }
 
   void closingTheWindowStopsTheRun() {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -154,6 +155,16 @@ TEST(TimeZone, NamesAreTheTzDatabasesExactly) {
   EXPECT_FALSE(TTimeZone::Find(std::string_view("Europe/Berlin\0x", 15)));
 }
 
+TEST(TimeZone, TheListNamesEveryZoneOnceAndEachIsFound) {
+  const std::vector<std::string> names = TimeZoneNames();
+  ASSERT_FALSE(names.empty());
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+  EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
+  for (const char* expected : {"Europe/Berlin", "America/New_York", "Pacific/Apia", "UTC"})
+    EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
+  for (const std::string& name : names) EXPECT_TRUE(TTimeZone::Find(name)) << name;
+}
+
 TEST(TimeZone, ForwardInstantsPassOverWhatAlreadyFired) {
   TForwardInstants forward;
   EXPECT_TRUE(forward.Accept(Utc(2024, 3, 31, 1, 0)));
@@ -256,6 +267,65 @@ TEST_F(LocalTimeZone, APosixRuleInTzIsFollowedToo) {
   for (const TTimeStamp wall : {Day(2024, 3, 31, 2 * kHour + 30 * kMinute),
                                 Day(2024, 10, 27, 2 * kHour + 30 * kMinute), Day(2024, 7, 1)})
     EXPECT_EQ(TTimeZone{}.InstantOf(wall), berlin.InstantOf(wall)) << core_test::Text(wall);
+}
+
+// A zoned schedule's "now" is the zone's wall time at the machine's instant; in the second pass
+// of a repeated hour the events of that hour fired in the first and are not found again.
+TEST_F(LocalTimeZone, NowIsTheZonesWallTime) {
+  Use("UTC");
+  const struct {
+    TInstant now;
+    TTimeStamp next;
+  } cases[] = {
+      {Utc(2024, 3, 31, 0, 50), Day(2024, 3, 31, kHour + 55 * kMinute)},
+      {Utc(2024, 10, 27, 0, 20), Day(2024, 10, 27, 2 * kHour + 25 * kMinute)},  // first pass
+      {Utc(2024, 10, 27, 1, 20), Day(2024, 10, 27, 3 * kHour)},                 // second pass
+      {Utc(2024, 10, 27, 2, 20), Day(2024, 10, 27, 3 * kHour + 25 * kMinute)},
+  };
+  for (const auto& c : cases) {
+    const TIntfPtr<IOrbSchedule> s = CreateSchedule();
+    s->SetStartDate(Day(2024, 1, 1));
+    s->SetRecurringType(TScheduleRecurringKind::srkDaily);
+    Query<IOrbDailySchedule>(s)->SetEveryWeekDay(false);
+    Query<IOrbScheduleDayFrequency>(s)->SetInterval(5 * kMinute);
+    s->SetTimeZone(TTimeZone::Named("Europe/Berlin"));
+    const TTimeStamp utcNow = UtcWallTime(c.now);
+    TFixedClock clock(TimeStampToDateTime(utcNow));
+    EXPECT_EQ(core_test::Text(s->NextEventAfterNow(false)), core_test::Text(c.next))
+        << UtcText(c.now);
+  }
+}
+
+// Catching up over many years of changes counts the wall times, one a day, and the instant of
+// the next follows that day's offset, in a zone that shifts by half an hour too.
+TEST(TimeZone, CatchUpOverYearsOfChangesCountsEveryDay) {
+  const struct {
+    const char* zone;
+    TInstant now;
+    TTimeStamp next;
+    const char* instant;
+  } cases[] = {
+      {"Europe/Berlin", Utc(2024, 3, 31, 0, 0), Day(2024, 3, 31, 2 * kHour + 30 * kMinute),
+       "2024-03-31T01:30:00.000Z"},
+      {"Europe/Berlin", Utc(2024, 10, 27, 1, 0), Day(2024, 10, 28, 2 * kHour + 30 * kMinute),
+       "2024-10-28T01:30:00.000Z"},
+      {"Australia/Lord_Howe", Utc(2024, 10, 5, 15, 0), Day(2024, 10, 6, 2 * kHour + 30 * kMinute),
+       "2024-10-05T15:30:00.000Z"},
+  };
+  for (const auto& c : cases) {
+    const TTimeZone zone = TTimeZone::Named(c.zone);
+    const TIntfPtr<IOrbSchedule> s = CreateSchedule();
+    s->SetStartDate(Day(2000, 1, 1));
+    s->SetRecurringType(TScheduleRecurringKind::srkDaily);
+    Query<IOrbDailySchedule>(s)->SetEveryWeekDay(false);
+    Query<IOrbScheduleDayFrequency>(s)->SetStartTime(2 * kHour + 30 * kMinute);
+    Query<IOrbScheduleDayFrequency>(s)->SetInterval(0);
+    s->SetTimeZone(zone);
+    const TTimeStamp next = s->NextEventAfter(zone.SearchWallTimeAt(c.now), true);
+    EXPECT_EQ(core_test::Text(next), core_test::Text(c.next)) << c.zone;
+    EXPECT_EQ(s->TriggerCount(), c.next.Date - Day(2000, 1, 1).Date + 1) << c.zone;
+    EXPECT_EQ(UtcText(zone.InstantOf(next).Instant), c.instant) << c.zone;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <utility>
+
 #include <atomic>
 #include <chrono>
 #include <stdexcept>
@@ -169,6 +173,34 @@ TEST_F(EventItem, DueOnlyFromItsMillisecond) {
   EXPECT_EQ(item->State(), ersScheduled);
   EXPECT_TRUE(item->MarkDueAt(At(10, 0, 0, 0)));
   EXPECT_EQ(item->State(), ersDue);
+}
+
+// A zoned item is due at its event's instant, whatever the machine's zone: 09:00 in New York
+// (summer time) is 13:00 on a machine in UTC, 15:00 on one in Berlin.
+TEST_F(EventItem, AZonedItemIsDueAtItsInstant) {
+  const char* saved = std::getenv("TZ");
+  const std::string previous = saved ? saved : "";
+  for (const auto& [machine, due] : {std::pair{"UTC", 13}, std::pair{"Europe/Berlin", 15}}) {
+    setenv("TZ", machine, 1);
+    tzset();
+    auto* item = FEvents.Add();
+    const TIntfPtr<IOrbSchedule> s = item->Schedule();
+    s->SetStartDate(At(0, 0, 0));
+    s->SetRecurringType(TScheduleRecurringKind::srkDaily);
+    Query<IOrbDailySchedule>(s)->SetEveryWeekDay(false);
+    Query<IOrbScheduleDayFrequency>(s)->SetStartTime(9 * 3'600'000);
+    Query<IOrbScheduleDayFrequency>(s)->SetInterval(0);
+    s->SetTimeZone(TTimeZone::Named("America/New_York"));
+    Reschedule(*item, NullTimeStamp());
+    EXPECT_EQ(item->NextDue(), At(due, 0, 0)) << machine;
+    EXPECT_FALSE(item->MarkDueAt(At(due - 1, 59, 59, 999))) << machine;
+    EXPECT_TRUE(item->MarkDueAt(At(due, 0, 0))) << machine;
+  }
+  if (saved)
+    setenv("TZ", previous.c_str(), 1);
+  else
+    unsetenv("TZ");
+  tzset();
 }
 
 // Hourly events from 08:00; the snooze and the planned stamp decide what a run is.

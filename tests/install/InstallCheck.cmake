@@ -110,6 +110,13 @@ if(NOT title MATCHES "\"OrbSchedule ${version}\"")
   message(FATAL_ERROR "orbsched.1 names another version: ${title}")
 endif()
 
+# With the editor, the windows' translations lie where LoadTranslations is told to look beside bin/.
+foreach(language de fr es)
+  if(WITH_EDITOR AND NOT EXISTS "${prefix}/share/orbschedule/translations/orbschedule_${language}.qm")
+    message(FATAL_ERROR "the translation orbschedule_${language}.qm is not installed")
+  endif()
+endforeach()
+
 # pkg-config: the same programs built with nothing but the flags of orbschedule.pc and
 # orbschedule-editor.pc, and run.
 find_program(pkg_config pkg-config)

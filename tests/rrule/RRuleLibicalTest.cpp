@@ -3,6 +3,7 @@
 // an imported rule are the ones libical enumerates from it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -142,8 +143,122 @@ TEST(RRuleAgainstLibical, ExportedRulesEnumerateTheSchedulesOwnEvents) {
     const std::vector<TTimeStamp> peer = LibicalEvents(rule.DtStart, rule.Rule, kCompared);
     ASSERT_EQ(EventsText(peer), EventsText(own))
         << round << ": DTSTART:" << rule.DtStart << " RRULE:" << rule.Rule;
+    // What is written reads back, to the same events.
+    const std::string text = "DTSTART:" + rule.DtStart + "\nRRULE:" + rule.Rule;
+    try {
+      const TIntfPtr<IOrbSchedule> back = ScheduleFromRRule(text);
+      ASSERT_EQ(EventsText(ScheduleEvents(*back, kCompared)), EventsText(own))
+          << round << ": " << text;
+    } catch (const ScheduleError& e) {
+      ADD_FAILURE() << round << ": " << text << " is refused: " << e.Message();
+    }
   }
   EXPECT_GT(exported, 1500);
+}
+
+// Schedules at the edges of what a rule says: each one's rule reads back to its events, or
+// the schedule is refused in writing.
+TEST(RRuleAgainstLibical, CountsAndIntervalsAtTheEdgesReadBackOrAreNotWritten) {
+  struct TCase {
+    const char* Name;
+    void (*Setup)(IOrbSchedule&);
+    const char* Rule;  // the rule written, or the reason of the refusal
+  };
+  const TCase cases[] = {
+      {"an event count the counter never reaches",
+       [](IOrbSchedule& s) {
+         s.SetEndType(TScheduleEndKind::sekTriggerCount);
+         s.SetEndCount(3'000'000'000u);
+       },
+       "FREQ=DAILY"},
+      {"the largest event count",
+       [](IOrbSchedule& s) {
+         s.SetEndType(TScheduleEndKind::sekTriggerCount);
+         s.SetEndCount(2'147'483'647u);
+       },
+       "FREQ=DAILY;COUNT=2147483647"},
+      {"a day count the counter never reaches",
+       [](IOrbSchedule& s) {
+         s.SetEndType(TScheduleEndKind::sekDayCount);
+         s.SetEndCount(2'147'483'648u);
+       },
+       "FREQ=DAILY"},
+      {"an interval of a million days",
+       [](IOrbSchedule& s) { Query<IOrbDailySchedule>(&s)->SetInterval(1'000'000); },
+       "FREQ=DAILY;INTERVAL=1000000"},
+      {"an interval of two million days",
+       [](IOrbSchedule& s) { Query<IOrbDailySchedule>(&s)->SetInterval(2'000'000); },
+       "an interval of 2000000 is beyond the INTERVAL of 1000000"},
+  };
+  for (const TCase& c : cases) {
+    const TIntfPtr<IOrbSchedule> s = CreateSchedule();
+    s->SetStartDate(Stamp(2024, 3, 5, 9 * 3'600'000));
+    s->SetRecurringType(TScheduleRecurringKind::srkDaily);
+    Query<IOrbDailySchedule>(s)->SetEveryWeekDay(false);
+    Query<IOrbScheduleDayFrequency>(s)->SetStartTime(9 * 3'600'000);
+    Query<IOrbScheduleDayFrequency>(s)->SetInterval(0);
+    c.Setup(*s);
+    try {
+      const TRRule rule = ScheduleToRRule(*s);
+      EXPECT_EQ(rule.Rule, c.Rule) << c.Name;
+      const TIntfPtr<IOrbSchedule> back =
+          ScheduleFromRRule("DTSTART:" + rule.DtStart + "\nRRULE:" + rule.Rule);
+      const auto own = ScheduleEvents(*s, 5), read = ScheduleEvents(*back, 5);
+      EXPECT_TRUE(std::equal(own.begin(), own.end(), read.begin(), read.end(),
+                             [](const TTimeStamp& a, const TTimeStamp& b) { return a == b; }))
+          << c.Name;
+    } catch (const ScheduleError& e) {
+      EXPECT_NE(e.Reason().find(c.Rule), std::string::npos) << c.Name << ": " << e.Reason();
+    }
+  }
+}
+
+// Weeks of a rule begin on WKST, a schedule's on its start day: a rule whose DTSTART is not on
+// WKST reads to a schedule that starts on its week's WKST day, or is refused without a hint
+// that would give other events.
+TEST(RRuleAgainstLibical, WeeksBeginningOnWkstReadAsTheRuleSays) {
+  struct TCase {
+    const char* Text;
+    const char* Refusal;  // "" when read
+  };
+  const TCase cases[] = {
+      {"DTSTART:20300423T143700\nRRULE:FREQ=WEEKLY;INTERVAL=2;WKST=WE;BYDAY=TU,WE;COUNT=7", ""},
+      {"DTSTART:20300423T143700\nRRULE:FREQ=WEEKLY;INTERVAL=2;WKST=WE;BYDAY=TU;COUNT=7", ""},
+      {"DTSTART:20300423T143700\nRRULE:FREQ=WEEKLY;INTERVAL=3;WKST=SU;BYDAY=TU,SA;COUNT=7", ""},
+      {"DTSTART:20300423T090000\nRRULE:FREQ=WEEKLY;INTERVAL=2;WKST=SU;BYDAY=TU,SU;BYHOUR=9,10", ""},
+      {"DTSTART:20300423T143700\nRRULE:FREQ=WEEKLY;INTERVAL=2;WKST=SU;BYDAY=MO,TU;COUNT=7",
+       "has MO between the week's start and DTSTART's day (TU)"},
+  };
+  for (const TCase& c : cases) {
+    const std::string text = c.Text;
+    const std::size_t rule = text.find("RRULE:");
+    const std::string dtStart = text.substr(8, 15);
+    try {
+      const TIntfPtr<IOrbSchedule> s = ScheduleFromRRule(text);
+      EXPECT_STREQ(c.Refusal, "") << text;
+      EXPECT_EQ(EventsText(ScheduleEvents(*s, kCompared)),
+                EventsText(LibicalEvents(dtStart, text.substr(rule + 6), kCompared)))
+          << text;
+    } catch (const ScheduleError& e) {
+      EXPECT_NE(std::string(c.Refusal), "") << text << ": " << e.Reason();
+      EXPECT_NE(e.Reason().find(c.Refusal), std::string::npos) << text << ": " << e.Reason();
+      EXPECT_EQ(e.Reason().find("write"), std::string::npos) << e.Reason();
+    }
+  }
+}
+
+TEST(RRuleAgainstLibical, RepeatedTimesAreTheTimesOnce) {
+  std::string hours, minutes;
+  for (int i = 0; i < 3000; ++i) {
+    hours += (i ? "," : "") + std::to_string(9 + i % 3);
+    minutes += (i ? "," : "") + std::to_string(i % 2 * 30);
+  }
+  const auto repeated =
+      ScheduleFromRRule("DTSTART:20240305T090000\nRRULE:FREQ=DAILY;BYHOUR=" + hours +
+                        ";BYMINUTE=" + minutes + ";BYSECOND=0,0,0");
+  const auto once = ScheduleFromRRule(
+      "DTSTART:20240305T090000\nRRULE:FREQ=DAILY;BYHOUR=9,10,11;BYMINUTE=0,30;BYSECOND=0");
+  EXPECT_EQ(EventsText(ScheduleEvents(*repeated, 20)), EventsText(ScheduleEvents(*once, 20)));
 }
 
 // Rules of the forms a calendar writes, mappable or not.
