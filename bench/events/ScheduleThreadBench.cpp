@@ -3,16 +3,26 @@
 // random distances, with a latency histogram and the thread's CPU use; the thread's CPU use
 // with 100,000 items whose events are minutes apart; and the cost of moving one item in the
 // order of due moments as the number of items grows.
+//
+// One item on a 1 ms grid among 1, 1,000 and 100,000 items: the share of its events fired, its
+// lateness and the thread's CPU per firing, beside the machine's floor measured in the same
+// run (a thread that sleeps to each millisecond with an absolute clock_nanosleep, and one
+// that reads a 1 ms timerfd), and the thread's wakes with nothing due.
 #include <benchmark/benchmark.h>
 #include <pthread.h>
+#include <sys/timerfd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <thread>
 #include <unordered_map>
@@ -226,6 +236,152 @@ void BM_ReplanOneItem(benchmark::State& state) {
   FinishScheduleThread();
 }
 BENCHMARK(BM_ReplanOneItem)->RangeMultiplier(10)->Range(100, 100'000)->Complexity();
+
+// The machine's clock, counting the thread's waits.
+class TCountingClock final : public IRynScheduleClock {
+ public:
+  TWallTime Now() override { return FLocal->Now(); }
+  void WaitUntil(std::unique_lock<TCriticalSection>& lock, std::condition_variable_any& wake,
+                 std::stop_token stop, TWallTime until,
+                 const std::function<bool()>& woken) override {
+    Waits.fetch_add(1, std::memory_order_relaxed);
+    FLocal->WaitUntil(lock, wake, std::move(stop), until, woken);
+  }
+  std::atomic<std::int64_t> Waits{0};
+
+ private:
+  std::shared_ptr<IRynScheduleClock> FLocal = LocalScheduleClock();
+};
+
+// One item on a 1 ms grid, and `range(0)` - 1 more items whose events are an hour or more away.
+void BM_OneMillisecondGrid(benchmark::State& state) {
+  FinishScheduleThread();
+  TLatencies latencies;
+  TBenchOwner owner;
+  const auto counting = std::make_shared<TCountingClock>();
+  ScheduleThread().SetClock(counting);
+  TRynEventCollectionItem* grid = owner.Events()->Add();
+  Schedule(*grid, 1, 0);
+  grid->SetOnExecute(latencies.Handler());
+  latencies.Due[grid] = grid->PlannedStamp();
+  std::mt19937 random(3);
+  for (std::int64_t i = 1; i < state.range(0); ++i) {
+    TRynEventCollectionItem* idle = owner.Events()->Add();
+    Schedule(*idle, 3'600'000, 0, static_cast<std::uint32_t>(random() % 3'600'000));
+  }
+  const std::int64_t waits0 = counting->Waits.load();
+  RunAndMeasure(state, latencies, owner, 2.0, false);
+  const double firings = static_cast<double>(latencies.LateMs.size());
+  state.counters["fired_pct"] = state.counters["firings_per_s"].value / 10.0;  // of 1,000 a second
+  state.counters["cpu_us_per_firing"] = state.counters["thread_cpu_pct"].value * 1e4 /
+                                        std::max(state.counters["firings_per_s"].value, 1.0);
+  state.counters["wakes_per_firing"] =
+      static_cast<double>(counting->Waits.load() - waits0) / std::max(firings, 1.0);
+}
+BENCHMARK(BM_OneMillisecondGrid)
+    ->ArgName("items")
+    ->Arg(1)
+    ->Arg(1'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+// Nothing due: how often the thread wakes, and what a wake costs.
+void BM_IdleWakes(benchmark::State& state) {
+  FinishScheduleThread();
+  TBenchOwner owner;
+  const auto counting = std::make_shared<TCountingClock>();
+  ScheduleThread().SetClock(counting);
+  RegisterEventOwner(owner);
+  StartScheduleThread();
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const std::int64_t waits0 = counting->Waits.load();
+  const auto wall0 = std::chrono::steady_clock::now();
+  for (auto _ : state) std::this_thread::sleep_for(std::chrono::seconds(3));
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+  state.counters["wakes_per_s"] = static_cast<double>(counting->Waits.load() - waits0) / wall;
+  FinishScheduleThread();
+}
+BENCHMARK(BM_IdleWakes)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+// The floor: lateness of the wakes of a thread that waits for each millisecond in turn, and
+// the thread's CPU per wake.
+struct TFloor {
+  std::vector<double> LateMs;
+  double CpuSeconds = 0;
+};
+
+double RealtimeMs() {
+  timespec t{};
+  clock_gettime(CLOCK_REALTIME, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+template <class WaitForMs>
+TFloor MeasureFloor(int wakes, WaitForMs waitFor) {
+  TFloor floor;
+  floor.LateMs.reserve(static_cast<std::size_t>(wakes));
+  std::thread([&] {
+    const double cpu0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    double due = std::ceil(RealtimeMs()) + 1;
+    for (int i = 0; i < wakes; ++i, due += 1) {
+      waitFor(due);
+      floor.LateMs.push_back(RealtimeMs() - due);
+    }
+    floor.CpuSeconds = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpu0;
+  }).join();
+  return floor;
+}
+
+void ReportFloor(benchmark::State& state, TFloor floor) {
+  std::sort(floor.LateMs.begin(), floor.LateMs.end());
+  state.counters["median_ms"] = Quantile(floor.LateMs, 0.5);
+  state.counters["p99_ms"] = Quantile(floor.LateMs, 0.99);
+  const double wakes = static_cast<double>(std::max<std::size_t>(1, floor.LateMs.size()));
+  state.counters["cpu_us_per_wake"] = floor.CpuSeconds * 1e6 / wakes;
+  // A wake later than a millisecond would have passed over the next event of a 1 ms grid.
+  state.counters["within_1ms_pct"] =
+      100.0 *
+      static_cast<double>(std::count_if(floor.LateMs.begin(), floor.LateMs.end(),
+                                        [](double late) { return late < 1.0; })) /
+      wakes;
+}
+
+void BM_FloorAbsoluteNanosleep(benchmark::State& state) {
+  TFloor floor;
+  for (auto _ : state)
+    floor = MeasureFloor(2'000, [](double dueMs) {
+      timespec at{};
+      at.tv_sec = static_cast<time_t>(dueMs / 1e3);
+      at.tv_nsec = static_cast<long>((dueMs - static_cast<double>(at.tv_sec) * 1e3) * 1e6);
+      while (clock_nanosleep(CLOCK_REALTIME, TIMER_ABSTIME, &at, nullptr) != 0) {
+      }
+    });
+  ReportFloor(state, std::move(floor));
+}
+BENCHMARK(BM_FloorAbsoluteNanosleep)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+void BM_FloorTimerfd(benchmark::State& state) {
+  TFloor floor;
+  for (auto _ : state) {
+    const int fd = timerfd_create(CLOCK_REALTIME, 0);
+    floor = MeasureFloor(2'000, [fd](double dueMs) {
+      itimerspec at{};
+      at.it_value.tv_sec = static_cast<time_t>(dueMs / 1e3);
+      at.it_value.tv_nsec =
+          static_cast<long>((dueMs - static_cast<double>(at.it_value.tv_sec) * 1e3) * 1e6);
+      timerfd_settime(fd, TFD_TIMER_ABSTIME, &at, nullptr);
+      std::uint64_t expiries = 0;
+      while (read(fd, &expiries, sizeof expiries) < 0) {
+      }
+    });
+    close(fd);
+  }
+  ReportFloor(state, std::move(floor));
+}
+BENCHMARK(BM_FloorTimerfd)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 
