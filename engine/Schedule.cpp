@@ -130,13 +130,17 @@ void ApplyMonthDay(M& m, const Schedule::Monthly& d, const TMonthDayKeys& keys) 
   if (d.every2 != m.Interval2()) Set(keys.Interval2, [&] { m.SetInterval2(d.every2); });
 }
 
-// Once a day at the start's time of day.
-Schedule::DayTimes AtStartTime(local_ms start) {
-  const milliseconds time = start - floor<days>(start);
-  return {time, time, 1ms, 0ms};
-}
-
 }  // namespace
+
+// A recurring kind from `start`, once a day at the start's time of day.
+Schedule Schedule::Recurring(local_ms start, TScheduleRecurringKind kind) {
+  Schedule s;
+  s.FStart = InCalendar("start", start);
+  s.FRecurrence = kind;
+  const milliseconds time = start - floor<days>(start);
+  s.FDayTimes = {time, time, 1ms, 0ms};
+  return s;
+}
 
 Schedule Schedule::once(local_ms at) {
   Schedule s;
@@ -145,29 +149,20 @@ Schedule Schedule::once(local_ms at) {
 }
 
 Schedule Schedule::daily(local_ms start, unsigned every_days) {
-  Schedule s;
-  s.FStart = InCalendar("start", start);
-  s.FRecurrence = srkDaily;
-  s.FDayTimes = AtStartTime(start);
+  Schedule s = Recurring(start, srkDaily);
   s.FDaily = {false, every_days, 0};
   return s.Checked();
 }
 
 Schedule Schedule::weekdays(local_ms start) {
-  Schedule s;
-  s.FStart = InCalendar("start", start);
-  s.FRecurrence = srkDaily;
-  s.FDayTimes = AtStartTime(start);
+  Schedule s = Recurring(start, srkDaily);
   s.FDaily = {true, 0, 0};
   return s.Checked();
 }
 
 Schedule Schedule::weekly(local_ms start, std::initializer_list<weekday> days,
                           unsigned every_weeks) {
-  Schedule s;
-  s.FStart = InCalendar("start", start);
-  s.FRecurrence = srkWeekly;
-  s.FDayTimes = AtStartTime(start);
+  Schedule s = Recurring(start, srkWeekly);
   s.FWeekly.days = {};
   for (const weekday d : days) {
     if (!d.ok()) throw ScheduleError("Weekly_DaysOfWeek", "names no day of the week");
@@ -178,20 +173,14 @@ Schedule Schedule::weekly(local_ms start, std::initializer_list<weekday> days,
 }
 
 Schedule Schedule::monthly(local_ms start, unsigned day, unsigned every_months) {
-  Schedule s;
-  s.FStart = InCalendar("start", start);
-  s.FRecurrence = srkMonthly;
-  s.FDayTimes = AtStartTime(start);
+  Schedule s = Recurring(start, srkMonthly);
   s.FMonthly.day = day;
   s.FMonthly.every = every_months;
   return s.Checked();
 }
 
 Schedule Schedule::monthly(local_ms start, MonthPosition position, unsigned every_months) {
-  Schedule s;
-  s.FStart = InCalendar("start", start);
-  s.FRecurrence = srkMonthly;
-  s.FDayTimes = AtStartTime(start);
+  Schedule s = Recurring(start, srkMonthly);
   s.FMonthly.index = position.kind;
   s.FMonthly.nth = position.n;
   s.FMonthly.every = every_months;
@@ -199,10 +188,7 @@ Schedule Schedule::monthly(local_ms start, MonthPosition position, unsigned ever
 }
 
 Schedule Schedule::yearly(local_ms start, month_day date, unsigned every_years) {
-  Schedule s;
-  s.FStart = InCalendar("start", start);
-  s.FRecurrence = srkYearly;
-  s.FDayTimes = AtStartTime(start);
+  Schedule s = Recurring(start, srkYearly);
   s.FYearly.day = static_cast<unsigned>(date.day());
   s.FYearly.month = static_cast<unsigned>(date.month());
   s.FYearly.every = every_years;
@@ -210,10 +196,7 @@ Schedule Schedule::yearly(local_ms start, month_day date, unsigned every_years) 
 }
 
 Schedule Schedule::yearly(local_ms start, month in, MonthPosition position, unsigned every_years) {
-  Schedule s;
-  s.FStart = InCalendar("start", start);
-  s.FRecurrence = srkYearly;
-  s.FDayTimes = AtStartTime(start);
+  Schedule s = Recurring(start, srkYearly);
   s.FYearly.index = position.kind;
   s.FYearly.nth = position.n;
   s.FYearly.month = static_cast<unsigned>(in);

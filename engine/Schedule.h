@@ -187,6 +187,8 @@ class Schedule {
   friend bool operator==(const Schedule&, const Schedule&) = default;
 
  private:
+  // A recurring kind from `start`, once a day at the start's time of day (not yet checked).
+  static Schedule Recurring(local_ms start, TScheduleRecurringKind kind);
   // Applies the settings to a fresh engine schedule in the order its setters need.
   void ApplyTo(IOrbSchedule& schedule) const;
   // The value the engine makes of these settings, or the engine's refusal raised.
